@@ -1,0 +1,65 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/app/Display.h"
+#include "platform/app/EngineModule.h"
+
+namespace bix {
+
+struct EngineOptions {
+    bool headless = false;
+    std::string dataDir;              // empty: the default data folder
+    std::optional<uint64_t> seed;     // fixed random seed
+    int width = 540, height = 960;    // window or off-screen size
+    double fixedStep = 1.0 / 60.0;    // headless frame step
+    bool openDisplay = true;          // false for pure logic tests
+    double startWallClock = -1;       // virtual clock start (epoch seconds); -1 = now
+};
+
+// Owns the frame loop: time, modules, the world's phases, drawing and scene loads.
+class Engine {
+public:
+    explicit Engine(EngineOptions options);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine* Current();
+    const EngineOptions& options() const { return options_; }
+    Display& display() { return display_; }
+
+    void Step(double dt);           // one frame
+    void StepFixed() { Step(options_.fixedStep); }
+    void RunFrames(int n);
+    void RunSeconds(double seconds);  // fixed steps covering the time
+    int RunWindowed();              // real-time loop until the window closes; exit code
+
+    void RequestQuit() { quit_ = true; }
+    bool quitRequested() const { return quit_; }
+
+    // The app going to the background and back; every component hears OnApplicationPause.
+    void NotifyPause(bool paused);
+    bool paused() const { return paused_; }
+
+    template <class T>
+    T* GetModule() const {
+        for (auto& m : modules_)
+            if (auto* p = dynamic_cast<T*>(m.get())) return p;
+        return nullptr;
+    }
+    void AddModule(std::unique_ptr<EngineModule> m);
+
+private:
+    void HandleEvent(const SDL_Event& e);
+    EngineOptions options_;
+    Display display_;
+    std::vector<std::unique_ptr<EngineModule>> modules_;
+    bool quit_ = false, paused_ = false, sdl_ = false;
+    double lastPrefsSave_ = 0;
+};
+
+}  // namespace bix

@@ -1,0 +1,43 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+union SDL_Event;
+
+namespace bix {
+
+class Engine;
+
+// A platform service that takes part in the frame loop (renderer, input, physics, audio, network...).
+// Modules run in ascending order(); each hook is optional.
+class EngineModule {
+public:
+    virtual ~EngineModule() = default;
+    virtual int order() const { return 0; }
+    virtual void Start(Engine&) {}
+    virtual void OnEvent(const SDL_Event&) {}
+    virtual void BeginFrame() {}   // after time advanced, before Update (deliver replies, input)
+    virtual void FixedStep() {}    // physics, once per frame before Update
+    virtual void AfterUpdate() {}  // after Update and delayed calls, before LateUpdate
+    virtual void Render() {}       // draw into the display after the clear
+    virtual void EndFrame() {}     // after end-of-frame steps and destruction
+    virtual void Shutdown() {}
+};
+
+// Registry of module factories; every Engine instantiates all of them.
+class EngineModules {
+public:
+    using Factory = std::function<std::unique_ptr<EngineModule>()>;
+    static void Register(std::string name, Factory f);
+    static const std::vector<std::pair<std::string, Factory>>& All();
+};
+
+#define BIX_REGISTER_MODULE(name, type)                                                      \
+    static const bool BIX_MODULE_CAT(bix_module_, __LINE__) = (::bix::EngineModules::Register( \
+        name, [] { return std::unique_ptr<::bix::EngineModule>(new type()); }), true)
+#define BIX_MODULE_CAT2(a, b) a##b
+#define BIX_MODULE_CAT(a, b) BIX_MODULE_CAT2(a, b)
+
+}  // namespace bix

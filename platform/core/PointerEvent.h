@@ -1,0 +1,13 @@
+#pragma once
+#include "platform/core/Math.h"
+
+namespace bix {
+
+// A finger or the mouse acting on an object's collider.
+struct PointerEvent {
+    int pointerId = 0;
+    Vector2 screen;  // pixels, origin top-left
+    Vector3 world;   // through the camera that picked the object
+};
+
+}  // namespace bix

@@ -1,0 +1,26 @@
+#pragma once
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace bix {
+
+class GameObject;
+
+// What the headless runner needs from the presentation layer: pressing an object's collider, reading
+// an object's text and finding an object by its text. The UI layer installs these.
+struct ScriptHooks {
+    // Presses and releases the pointer on the object; false (with a reason) when it cannot be tapped.
+    std::function<bool(GameObject&, std::string& why)> tap;
+    // The visible text of the object (a label on it), or nothing.
+    std::function<std::optional<std::string>(GameObject&)> readText;
+    // The active, tappable object that shows this text, or null.
+    std::function<GameObject*(std::string_view text)> findByText;
+    // A horizontal swipe: -1 left, +1 right.
+    std::function<void(int direction)> swipe;
+
+    static ScriptHooks& Get();
+};
+
+}  // namespace bix

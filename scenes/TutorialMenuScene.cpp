@@ -1,0 +1,14 @@
+#include "platform/core/SceneManager.h"
+#include "platform/render/Camera.h"
+#include "scenes/SceneNames.h"
+
+namespace bix {
+namespace {
+// Until its content lands the scene holds its camera and a root that names it.
+void BuildTutorialMenuScene(Scene& scene) {
+    scene.Create("Main Camera").Add<Camera>();
+    scene.Create(scene.name);
+}
+}  // namespace
+BIX_REGISTER_SCENE(kTutorialMenuScene, "TutorialMenuScene", BuildTutorialMenuScene);
+}  // namespace bix
