@@ -247,8 +247,9 @@ void World::AddInvoke(Component& c, std::string_view method, double delay, doubl
         LogWarning("Invoke of unknown method '" + std::string(method) + "'");
         return;
     }
+    double base = invokeBase_ >= 0 ? invokeBase_ : Time::time();
     invokes_.emplace(nextInvoke_++, InvokeEntry{c.lifeline(), &c, std::string(method),
-                                                Time::time() + std::max(0.0, delay), rate});
+                                                base + std::max(0.0, delay), rate});
 }
 
 void World::CancelInvokes(const Component& c, std::string_view method) {
@@ -290,7 +291,10 @@ void World::RunInvokes() {
         }
         Component* target = e.target;
         const MethodTable::Fn* fn = target->Methods().Find(e.method);
+        // Re-arming counts from the due time (no drift), unless far overdue after a clock jump.
+        invokeBase_ = now - e.due > 1.0 ? now : e.due;
         if (fn) SafeCall(*target, e.method.c_str(), [&] { (*fn)(*target, std::nullopt); });
+        invokeBase_ = -1;
     }
 }
 

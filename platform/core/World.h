@@ -104,6 +104,7 @@ private:
     std::vector<std::unique_ptr<RoutineTask>> tasks_;
     unsigned long long nextTask_ = 1;
     int batch_ = 0;
+    double invokeBase_ = -1;  // due time of the delayed call now running, so re-arming does not drift
 };
 
 // Free helpers in the engine's usual spelling.
