@@ -1,0 +1,77 @@
+// The top bar's countdown texts and fill widths.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "core/ui/TopBarText.h"
+
+namespace bix {
+namespace {
+
+TEST(TopBarText, ShieldTable) {
+    struct Case {
+        double seconds;
+        const char* language;
+        const char* text;
+    } cases[] = {
+        {3725, "English", "1h 2m"},   {65, "English", "1m 5s"},     {9, "English", "9s"},
+        {8.2, "English", "9s"},       {60, "English", "1m 0s"},     {3600, "English", "1h 0m"},
+        {730 * 3600.0 + 3599, "English", "730h 59m"},               {731 * 3600.0, "English", "Unlimited"},
+        {731 * 3600.0, "Spanish", "Ilimitadas"},                    {731 * 3600.0, "Polski", "Unlimited"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.seconds);
+        EXPECT_EQ(TopBarText::Shield(c.seconds, c.language), c.text);
+    }
+}
+
+TEST(TopBarText, NextLifeCountsTheLastStartedRecharge) {
+    // 3 lives, 1800 s each: next_vida is the time until all are full.
+    struct Case {
+        double next_vida;
+        int vidas;
+        const char* text;
+        float fill;
+        bool flash;
+    } cases[] = {
+        {1800, 2, "30m0s", 0.0f, true},    // one life just spent
+        {1795, 2, "29m55s", 1 - 29 * 60 / 1800.0f, false},
+        {725, 2, "12m5s", 0.6f, false},
+        {45, 2, "45s", 1.0f, false},
+        {3600, 1, "30m0s", 0.0f, true},    // two spent: the first comes back in a full recharge
+        {2405, 1, "10m5s", 1 - 10 * 60 / 1800.0f, false},
+        {5400, 0, "30m0s", 0.0f, true},
+        {3605, 0, "5s", 1.0f, false},      // 2 recharges queued behind the 5 s left
+        {0, 2, "0s", 1.0f, false},
+        {-3, 2, "0s", 1.0f, false},        // never a negative time
+        {9000, 2, "30m0s", 0.0f, true},    // more than one recharge left for one life: shown as one
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.next_vida);
+        LivesCountdown v = TopBarText::NextLife(c.next_vida, c.vidas, 3, 1800);
+        EXPECT_EQ(v.text, c.text);
+        EXPECT_NEAR(v.fill, c.fill, 1e-5);
+        EXPECT_EQ(v.flash, c.flash);
+    }
+}
+
+TEST(TopBarText, NextLifeFollowsTheRechargeTime) {
+    EXPECT_EQ(TopBarText::NextLife(1200, 4, 5, 1200).text, "20m0s");
+    EXPECT_EQ(TopBarText::NextLife(1199.5, 4, 5, 1200).text, "20m0s");
+    EXPECT_EQ(TopBarText::NextLife(1199, 4, 5, 1200).text, "19m59s");
+    EXPECT_EQ(TopBarText::NextLife(1300, 3, 5, 1200).text, "1m40s");
+}
+
+TEST(TopBarText, ExpFillTable) {
+    struct Case {
+        int used, needed;
+        float w;
+    } cases[] = {{0, 0, 0}, {7, 10, 1.4f}, {10, 10, 2}, {15, 10, 2}, {5, 0, 2}, {0, 50, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.used) + "/" + std::to_string(c.needed));
+        EXPECT_NEAR(TopBarText::ExpFill(2.0f, c.used, c.needed), c.w, 1e-5);
+    }
+}
+
+}  // namespace
+}  // namespace bix
