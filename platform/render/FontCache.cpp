@@ -1,0 +1,53 @@
+#include "platform/render/FontCache.h"
+
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "platform/core/Log.h"
+#include "platform/core/Paths.h"
+
+namespace bix {
+
+FontCache::FontCache() {
+    if (TTF_WasInit() || TTF_Init() == 0) ttf_ = true;
+    else LogError(std::string("fonts unavailable: ") + TTF_GetError());
+}
+
+FontCache::~FontCache() {
+    Clear();
+    if (ttf_) TTF_Quit();  // reference counted by SDL_ttf
+}
+
+std::string FontCache::FileFor(FontStyle style) {
+    const char* name = style == FontStyle::Bold ? "Quicksand-Bold.ttf" : "Quicksand-Medium.ttf";
+    const char* fallback = style == FontStyle::Bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf";
+    std::error_code ec;
+    for (std::string p : {Paths::Resource(std::string("fonts/") + name),
+                          std::string("/usr/share/fonts/truetype/quicksand/") + name,
+                          std::string("/usr/share/fonts/truetype/dejavu/") + fallback})
+        if (std::filesystem::exists(p, ec)) return p;
+    return {};
+}
+
+TTF_Font* FontCache::Get(FontStyle style, int px) {
+    if (!ttf_) return nullptr;
+    px = std::clamp(px, 4, 512);
+    auto key = std::make_pair(static_cast<int>(style), px);
+    if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
+    std::string file = FileFor(style);
+    TTF_Font* f = file.empty() ? nullptr : TTF_OpenFont(file.c_str(), px);
+    if (!f) LogError("font could not be opened: " + file);
+    else TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
+    fonts_[key] = f;
+    return f;
+}
+
+void FontCache::Clear() {
+    for (auto& [k, f] : fonts_)
+        if (f) TTF_CloseFont(f);
+    fonts_.clear();
+}
+
+}  // namespace bix

@@ -1,0 +1,55 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/app/Engine.h"
+#include "platform/core/World.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/Screen.h"
+
+namespace bix::test {
+
+// A headless engine with an off-screen display, so frames are really drawn and can be read back.
+class RenderTest : public ::testing::Test {
+protected:
+    void Open(int w, int h) {
+        dir_ = std::filesystem::temp_directory_path() /
+               ("bix-render-" + std::to_string(::getpid()) + "-" + std::to_string(counter_++));
+        std::filesystem::create_directories(dir_);
+        EngineOptions o;
+        o.headless = true;
+        o.dataDir = dir_.string();
+        o.width = w;
+        o.height = h;
+        engine_ = std::make_unique<Engine>(o);
+    }
+    void SetUp() override { Open(240, 400); }  // aspect 0.6: half-height 1
+    void TearDown() override {
+        engine_.reset();
+        Screen::OverrideSize(0, 0);
+        std::error_code ec;
+        std::filesystem::remove_all(dir_, ec);
+    }
+    GameObject& MakeCamera(Color bg = Color::black()) {
+        GameObject& go = World::Get().Create("Main Camera");
+        go.Add<Camera>().backgroundColor = bg;
+        return go;
+    }
+    void Frame() { engine_->Step(1.0 / 60); }
+    Color Pixel(int x, int y) { return Renderer::Get()->ReadPixel(x, y); }
+    static bool Near(Color a, Color b, float tol = 0.03f) {
+        return std::fabs(a.r - b.r) < tol && std::fabs(a.g - b.g) < tol && std::fabs(a.b - b.b) < tol;
+    }
+    std::filesystem::path dir_;
+    std::unique_ptr<Engine> engine_;
+    static inline int counter_ = 0;
+};
+
+inline std::string Str(Color c) { return c.ToHex(); }
+
+}  // namespace bix::test
