@@ -40,10 +40,14 @@ int main(int argc, char** argv) {
             for (int e = 0; e < edits; ++e) {
                 unsigned op = rng() % 4;
                 size_t pos = s.empty() ? 0 : rng() % (s.size() + 1);
-                if (op == 0 && !s.empty() && pos < s.size()) s[pos] = static_cast<char>(rng());
-                else if (op == 1) s.insert(pos, 1, static_cast<char>(rng()));
-                else if (op == 2 && pos < s.size()) s.erase(pos, 1 + rng() % 4);
-                else if (!s.empty()) s += s.substr(rng() % s.size());
+                if (op == 0 && !s.empty() && pos < s.size())
+                    s[pos] = static_cast<char>(rng());
+                else if (op == 1)
+                    s.insert(pos, 1, static_cast<char>(rng()));
+                else if (op == 2 && pos < s.size())
+                    s.erase(pos, 1 + rng() % 4);
+                else if (!s.empty())
+                    s += s.substr(rng() % s.size());
                 if (s.size() > 4096) s.resize(4096);
             }
             LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t*>(s.data()), s.size());
