@@ -146,12 +146,17 @@ void Engine::RunSeconds(double seconds) {
 void Engine::NotifyPause(bool paused) {
     if (paused == paused_) return;
     paused_ = paused;
-    if (paused) Prefs::Save();
+    if (!paused)
+        for (auto& m : modules_) m->OnApplicationPause(false);
     World& w = World::Get();
     auto all = w.FindObjectsOfType<Component>(true);
     for (Component* c : all) {
         Ref<Component> keep(c);
         if (keep) World::SafeCall(*c, "OnApplicationPause", [&] { c->OnApplicationPause(paused); });
+    }
+    if (paused) {
+        for (auto& m : modules_) m->OnApplicationPause(true);
+        Prefs::Save();
     }
 }
 

@@ -23,6 +23,8 @@ public:
     virtual void AfterUpdate() {}  // after Update and delayed calls, before LateUpdate
     virtual void Render() {}       // draw into the display after the clear
     virtual void EndFrame() {}     // after end-of-frame steps and destruction
+    // The app going to the background (after every component heard it) and back (before them).
+    virtual void OnApplicationPause(bool) {}
     virtual void Shutdown() {}
 };
 
