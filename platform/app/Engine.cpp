@@ -13,6 +13,7 @@
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Screen.h"
 
 namespace bix {
 namespace {
@@ -174,12 +175,12 @@ void Engine::HandleEvent(const SDL_Event& e) {
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
             int b = e.button.button == SDL_BUTTON_LEFT ? 0 : e.button.button == SDL_BUTTON_RIGHT ? 1 : 2;
-            Input::InjectMousePosition({static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
+            Input::InjectMousePosition(Screen::FromWindow(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
             Input::InjectMouseButton(b, e.type == SDL_MOUSEBUTTONDOWN);
             break;
         }
         case SDL_MOUSEMOTION:
-            Input::InjectMousePosition({static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)});
+            Input::InjectMousePosition(Screen::FromWindow(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
             break;
         case SDL_JOYBUTTONDOWN: Input::InjectJoystickButton(e.jbutton.button, true); break;
         case SDL_APP_WILLENTERBACKGROUND: NotifyPause(true); break;

@@ -6,7 +6,7 @@ namespace bix {
 // A finger or the mouse acting on an object's collider.
 struct PointerEvent {
     int pointerId = 0;
-    Vector2 screen;  // pixels, origin top-left
+    Vector2 screen;  // screen points, origin bottom-left
     Vector3 world;   // through the camera that picked the object
 };
 

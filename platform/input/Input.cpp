@@ -1,5 +1,8 @@
 #include "platform/input/Input.h"
 
+#include <SDL.h>
+
+#include <algorithm>
 #include <array>
 
 namespace bix {
@@ -9,6 +12,11 @@ struct State {
     std::array<bool, 3> mHeld{}, mDown{}, mUp{};
     std::array<bool, 4> jDown{};
     Vector2 mouse;
+    std::vector<Touch> touches;
+    std::vector<Touch> pendingEnds;
+    std::string text;
+    bool textOn = false;
+    int swipe = 0;
 };
 State& S() {
     static State s;
@@ -16,6 +24,11 @@ State& S() {
 }
 size_t I(Key k) { return static_cast<size_t>(k); }
 bool ValidButton(int b) { return b >= 0 && b < 3; }
+Touch* Find(int id) {
+    for (auto& t : S().touches)
+        if (t.fingerId == id && t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled) return &t;
+    return nullptr;
+}
 }  // namespace
 
 bool Input::GetKey(Key k) { return S().held[I(k)]; }
@@ -26,6 +39,25 @@ bool Input::GetMouseButtonDown(int b) { return ValidButton(b) && S().mDown[stati
 bool Input::GetMouseButtonUp(int b) { return ValidButton(b) && S().mUp[static_cast<size_t>(b)]; }
 bool Input::GetJoystickButtonDown(int b) { return b >= 0 && b < 4 && S().jDown[static_cast<size_t>(b)]; }
 Vector2 Input::mousePosition() { return S().mouse; }
+
+int Input::touchCount() { return static_cast<int>(S().touches.size()); }
+Touch Input::GetTouch(int i) {
+    auto& t = S().touches;
+    return i >= 0 && i < static_cast<int>(t.size()) ? t[static_cast<size_t>(i)] : Touch{};
+}
+const std::vector<Touch>& Input::touches() { return S().touches; }
+int Input::swipe() { return S().swipe; }
+const std::string& Input::inputString() { return S().text; }
+
+void Input::StartTextInput() {
+    S().textOn = true;
+    if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_StartTextInput();
+}
+void Input::StopTextInput() {
+    S().textOn = false;
+    if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_StopTextInput();
+}
+bool Input::textInputActive() { return S().textOn; }
 
 void Input::InjectKey(Key k, bool isDown) {
     auto& s = S();
@@ -45,6 +77,54 @@ void Input::InjectJoystickButton(int b, bool isDown) {
     if (b >= 0 && b < 4 && isDown) S().jDown[static_cast<size_t>(b)] = true;
 }
 void Input::InjectMousePosition(Vector2 p) { S().mouse = p; }
+void Input::InjectText(std::string_view utf8) {
+    if (S().textOn) S().text += utf8;
+}
+
+void Input::InjectTouch(int id, Vector2 p, bool down) {
+    auto& s = S();
+    if (Touch* t = Find(id)) {
+        if (!(t->position == p)) {
+            t->deltaPosition += p - t->position;
+            t->position = p;
+            if (t->phase != TouchPhase::Began) t->phase = TouchPhase::Moved;
+        }
+        return;
+    }
+    if (!down) return;
+    s.touches.push_back({id, p, {0, 0}, TouchPhase::Began});
+}
+
+void Input::InjectTouchEnd(int id, Vector2 p, bool canceled) {
+    Touch* t = Find(id);
+    if (!t) return;
+    // A touch that began this frame shows Began first and ends on the next frame.
+    if (t->phase == TouchPhase::Began) {
+        S().pendingEnds.push_back({id, p, {0, 0}, canceled ? TouchPhase::Canceled : TouchPhase::Ended});
+        return;
+    }
+    t->deltaPosition += p - t->position;
+    t->position = p;
+    t->phase = canceled ? TouchPhase::Canceled : TouchPhase::Ended;
+}
+
+void Input::SetSwipe(int direction) { S().swipe = direction; }
+
+void Input::BeginFrame() {
+    auto& s = S();
+    std::erase_if(s.touches, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
+    for (auto& t : s.touches) {
+        t.phase = TouchPhase::Stationary;
+        t.deltaPosition = {0, 0};
+    }
+    for (auto& e : s.pendingEnds)
+        if (Touch* t = Find(e.fingerId)) {
+            t->deltaPosition = e.position - t->position;
+            t->position = e.position;
+            t->phase = e.phase;
+        }
+    s.pendingEnds.clear();
+}
 
 void Input::EndFrame() {
     auto& s = S();
@@ -53,6 +133,8 @@ void Input::EndFrame() {
     s.mDown.fill(false);
     s.mUp.fill(false);
     s.jDown.fill(false);
+    s.text.clear();
+    s.swipe = 0;
 }
 void Input::Reset() { S() = State{}; }
 

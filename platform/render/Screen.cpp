@@ -1,5 +1,7 @@
 #include "platform/render/Screen.h"
 
+#include <SDL.h>
+
 #include "platform/app/Engine.h"
 
 namespace bix {
@@ -51,6 +53,17 @@ Vector2 Screen::ScreenToUI(Vector2 p) {
     Size(w, h);
     float s = static_cast<float>(h) / kUIHeight;
     return {(p.x - static_cast<float>(w) * 0.5f) / s, (p.y - static_cast<float>(h) * 0.5f) / s};
+}
+
+Vector2 Screen::FromWindow(float x, float y) {
+    float k = 1;
+    if (Engine* e = Engine::Current())
+        if (SDL_Window* win = e->display().window()) {
+            int ww = 0, wh = 0;
+            SDL_GetWindowSize(win, &ww, &wh);
+            if (ww > 0) k = static_cast<float>(width()) / static_cast<float>(ww);
+        }
+    return FromSDL({x * k, y * k});
 }
 
 void Screen::OverrideSize(int w, int h) {

@@ -21,6 +21,9 @@ public:
     static Vector2 ToSDL(Vector2 screen) { return {screen.x, static_cast<float>(height()) - screen.y}; }
     static Vector2 FromSDL(Vector2 sdl) { return {sdl.x, static_cast<float>(height()) - sdl.y}; }
 
+    // A window position (SDL's points, rows down) as a screen point, for high-density displays too.
+    static Vector2 FromWindow(float x, float y);
+
     // Tests and benches without a display pin the size; 0 returns to the display's own.
     static void OverrideSize(int w, int h);
 };

@@ -1,0 +1,123 @@
+#include "platform/render/Sprite.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/GameObject.h"
+#include "platform/render/DrawingCache.h"
+#include "platform/render/RenderContext.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/UIRoot.h"
+
+namespace bix {
+
+void Sprite::MakeNativeSize() {
+    Renderer* r = Renderer::Get();
+    Vector2 n;
+    if (!r || !r->drawings() || !r->drawings()->NaturalSize(path_, n)) return;
+    bool ui = gameObject().GetComponentInParent<UIRoot>() != nullptr;
+    size = ui ? n : n / kWorldPixelsPerUnit;
+}
+
+void Sprite::Draw(RenderContext& ctx) {
+    Renderer* r = Renderer::Get();
+    if (path_.empty() || !r || !r->drawings()) return;
+    DrawingCache& cache = *r->drawings();
+    const Transform& t = transform();
+    Vector3 ls = t.lossyScale();
+    Vector2 box{size.x * ls.x * ctx.unitScale(), size.y * ls.y * ctx.unitScale()};
+    if (std::fabs(box.x) < 0.5f || std::fabs(box.y) < 0.5f) return;
+    if (sliceBorder > 0) {
+        DrawSliced(ctx, RenderContext::PixelScale(t, ctx.unitScale()));
+        return;
+    }
+    Vector2 shown{std::fabs(box.x), std::fabs(box.y)};
+    if (preserveAspect) {
+        Vector2 n;
+        if (cache.NaturalSize(path_, n)) {
+            float k = std::min(shown.x / n.x, shown.y / n.y);
+            shown = {n.x * k, n.y * k};
+        }
+    }
+    int w = std::max(1, static_cast<int>(std::lround(shown.x)));
+    int h = std::max(1, static_cast<int>(std::lround(shown.y)));
+    // While the size keeps changing (a scale tween), rasterise in steps; once it holds still for a few
+    // frames, rasterise at the exact size so the resting picture is pixel-sharp.
+    stable_ = (w == lastW_ && h == lastH_) ? stable_ + 1 : 0;
+    lastW_ = w;
+    lastH_ = h;
+    int rw = w, rh = h;
+    if (stable_ < 3) {
+        rw = DrawingCache::Bucket(w);
+        rh = std::max(1, static_cast<int>(std::lround(static_cast<float>(rw) * shown.y / shown.x)));
+    }
+    SDL_Texture* tex = cache.Get(path_, rw, rh);
+    if (!tex) return;
+    int tw = rw, th = rh;
+    SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+
+    Vector2 c, sz;
+    LocalBounds(c, sz);
+    Vector2 at = ctx.ToScreen(t.TransformPoint(Vector3(c)));
+    Vector2 px{box.x < 0 ? -shown.x : shown.x, box.y < 0 ? -shown.y : shown.y};
+    if (fill == Fill::None || fillAmount >= 1) {
+        ctx.DrawTexturePixels(tex, nullptr, at, px, t.rotationZ(), color);
+        return;
+    }
+    float f = Mathf::Clamp01(fillAmount);
+    if (f <= 0) return;
+    TexRect src{0, 0, tw, th};
+    if (fill == Fill::Horizontal) {
+        src.w = std::max(1, static_cast<int>(std::lround(static_cast<float>(tw) * f)));
+        px.x *= static_cast<float>(src.w) / static_cast<float>(tw);
+        // Anchor the kept part at the drawing's left edge.
+        at.x -= (shown.x - std::fabs(px.x)) * 0.5f * (box.x < 0 ? -1.0f : 1.0f);
+    } else {
+        src.h = std::max(1, static_cast<int>(std::lround(static_cast<float>(th) * f)));
+        src.y = th - src.h;
+        px.y *= static_cast<float>(src.h) / static_cast<float>(th);
+        at.y -= (shown.y - std::fabs(px.y)) * 0.5f * (box.y < 0 ? -1.0f : 1.0f);
+    }
+    // The fill shortens along the unrotated axis; fills are used on upright bars.
+    ctx.DrawTexturePixels(tex, &src, at, px, t.rotationZ(), color);
+}
+
+void Sprite::DrawSliced(RenderContext& ctx, float pixelScale) {
+    DrawingCache& cache = *Renderer::Get()->drawings();
+    Vector2 n;
+    if (!cache.NaturalSize(path_, n)) return;
+    const Transform& t = transform();
+    bool ui = ctx.state().space == Space::UI;
+    // One drawing pixel covers this many screen pixels at the corners.
+    float k = ui ? pixelScale : pixelScale / kWorldPixelsPerUnit;
+    Vector3 ls = t.lossyScale();
+    float sx = std::fabs(size.x * ls.x * ctx.unitScale()), sy = std::fabs(size.y * ls.y * ctx.unitScale());
+    float b = std::min({sliceBorder * k, sx * 0.5f, sy * 0.5f});
+    k = b / sliceBorder;
+    int rw = std::max(1, static_cast<int>(std::lround(n.x * k))), rh = std::max(1, static_cast<int>(std::lround(n.y * k)));
+    SDL_Texture* tex = cache.Get(path_, rw, rh);
+    if (!tex) return;
+    int tw = 0, th = 0;
+    SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+    int tb = std::clamp(static_cast<int>(std::lround(sliceBorder * static_cast<float>(tw) / n.x)), 1, std::min(tw, th) / 2);
+    Vector2 c, sz;
+    LocalBounds(c, sz);
+    Vector2 centre = ctx.ToScreen(t.TransformPoint(Vector3(c)));
+    float x0 = std::round(centre.x - sx * 0.5f), y0 = std::round(centre.y - sy * 0.5f);
+    float x3 = std::round(centre.x + sx * 0.5f), y3 = std::round(centre.y + sy * 0.5f);
+    float bp = static_cast<float>(tb);
+    float xs[4] = {x0, x0 + bp, x3 - bp, x3}, ys[4] = {y0, y0 + bp, y3 - bp, y3};
+    int us[4] = {0, tb, tw - tb, tw}, vs[4] = {th, th - tb, tb, 0};  // texture rows run down
+    for (int j = 0; j < 3; ++j)
+        for (int i = 0; i < 3; ++i) {
+            float w = xs[i + 1] - xs[i], h = ys[j + 1] - ys[j];
+            if (w <= 0 || h <= 0) continue;
+            TexRect src{us[i], vs[j + 1], us[i + 1] - us[i], vs[j] - vs[j + 1]};
+            if (src.w <= 0 || src.h <= 0) continue;
+            ctx.DrawTexturePixels(tex, &src, {xs[i], ys[j]}, {w, h}, 0, color, {0, 0});
+        }
+}
+
+}  // namespace bix

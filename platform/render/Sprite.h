@@ -1,0 +1,41 @@
+#pragma once
+#include <string>
+
+#include "platform/render/Drawable.h"
+
+namespace bix {
+
+// A vector drawing from resources/ (for example "ui/coin.svg"), tinted by its colour. It is
+// rasterised at the pixel size it covers on screen, so it stays sharp at any screen size.
+class Sprite : public Widget {
+public:
+    enum class Fill { None, Horizontal, Vertical };
+
+    Sprite() = default;
+    explicit Sprite(std::string path, Vector2 sz = {0, 0}) : path_(std::move(path)) { size = sz; }
+
+    const std::string& path() const { return path_; }
+    void set_path(std::string path) { path_ = std::move(path); }  // swap the drawing
+
+    bool preserveAspect = true;  // fit the drawing inside size instead of stretching it
+    Fill fill = Fill::None;      // a progress fill shows fillAmount of the drawing from the left/bottom
+    float fillAmount = 1;
+    // Nine-slice: corners of this many drawing pixels keep their shape while the middle stretches
+    // (panels and bars of any size from one drawing). 0 draws the drawing whole.
+    float sliceBorder = 0;
+
+    // Size to the drawing's own: SVG pixels are UI units; in the world 960 of them make one unit
+    // (a full-height drawing on a 1920 screen is two units, the camera's height).
+    void MakeNativeSize();
+    static constexpr float kWorldPixelsPerUnit = 960.0f;
+
+    void Draw(RenderContext& ctx) override;
+
+private:
+    void DrawSliced(RenderContext& ctx, float pixelScale);
+    std::string path_;
+    int lastW_ = 0, lastH_ = 0, stable_ = 0;
+    bool worldSpace_ = false;
+};
+
+}  // namespace bix

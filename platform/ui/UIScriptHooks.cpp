@@ -1,0 +1,82 @@
+#include "platform/ui/UIScriptHooks.h"
+
+#include "platform/app/Engine.h"
+#include "platform/core/World.h"
+#include "platform/input/Input.h"
+#include "platform/input/Picker.h"
+#include "platform/input/TapArea.h"
+#include "platform/render/Label.h"
+#include "platform/render/Screen.h"
+#include "platform/script/ScriptHooks.h"
+#include "platform/ui/InputField.h"
+
+namespace bix {
+
+BIX_REGISTER_MODULE("ui-script-hooks", UIScriptHooks);
+
+namespace {
+bool OnScreen(Vector2 p) {
+    return p.x >= 0 && p.y >= 0 && p.x < static_cast<float>(Screen::width()) && p.y < static_cast<float>(Screen::height());
+}
+
+bool Tap(GameObject& go, std::string& why) {
+    if (!go.activeInHierarchy()) return why = "object is inactive", false;
+    Vector2 p;
+    if (!Picker::CenterOf(go, p)) return why = "object has no tap area", false;
+    if (!OnScreen(p)) return why = "object is off screen", false;
+    GameObject* top = Picker::Pick(p);
+    if (!top) return why = "tap area is disabled or clipped away", false;
+    if (!top->transform().IsChildOf(go.transform()) && top != &go) return why = "covered by " + top->Path(), false;
+    Engine* e = Engine::Current();
+    Input::InjectMousePosition(p);
+    Input::InjectMouseButton(0, true);
+    if (e) e->StepFixed();
+    Input::InjectMouseButton(0, false);
+    return true;
+}
+
+std::optional<std::string> ReadText(GameObject& go) {
+    if (auto* f = go.GetComponent<InputField>()) return f->value();
+    if (auto* l = go.GetComponent<Label>()) return l->visibleText();
+    return std::nullopt;
+}
+
+GameObject* FindByText(std::string_view text) {
+    for (Label* l : World::Get().FindObjectsOfType<Label>()) {
+        if (l->visibleText() != text || !l->isActiveAndEnabled()) continue;
+        for (Transform* t = &l->transform(); t; t = t->parent()) {
+            auto* a = t->gameObject().GetComponent<TapArea>();
+            if (a && a->enabled()) return &t->gameObject();
+        }
+    }
+    return nullptr;
+}
+
+void Swipe(int direction) {
+    Engine* e = Engine::Current();
+    if (!e) return;
+    float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
+    Vector2 p{w * (direction < 0 ? 0.7f : 0.3f), h * 0.5f};
+    Input::InjectMousePosition(p);
+    Input::InjectMouseButton(0, true);
+    e->StepFixed();
+    for (int i = 0; i < 6; ++i) {
+        p.x += static_cast<float>(direction) * w * 0.4f / 6;
+        Input::InjectMousePosition(p);
+        e->StepFixed();
+    }
+    Input::InjectMouseButton(0, false);
+}
+}  // namespace
+
+void UIScriptHooks::Start(Engine&) {
+    auto& h = ScriptHooks::Get();
+    h.tap = Tap;
+    h.readText = ReadText;
+    h.findByText = FindByText;
+    h.swipe = Swipe;
+}
+
+void UIScriptHooks::Shutdown() { ScriptHooks::Get() = ScriptHooks{}; }
+
+}  // namespace bix
