@@ -78,8 +78,14 @@ void Label::Draw(RenderContext& ctx) {
     int px = std::max(4, static_cast<int>(std::lround(applied_ * pxScale)));
     float ref = RefScale();
     // Wrapping was decided at the layout size; the same lines are drawn at the screen's pixel size.
-    char buf[64];
+    // Colour tags keep their own colours: such a text is baked in colour and only faded when drawn.
+    bool baked = false;
+    for (auto& l : block_.lines)
+        for (auto& r : l.runs)
+            if (!(r.color == Color::white())) baked = true;
+    char buf[96];
     std::snprintf(buf, sizeof buf, "#%d", px);
+    if (baked) std::snprintf(buf, sizeof buf, "#%d%s", px, color.ToHex().c_str());
     std::string key = layoutKey_ + buf;
     if (key != texKey_ || !tex_) {
         if (tex_) SDL_DestroyTexture(tex_);
@@ -107,7 +113,8 @@ void Label::Draw(RenderContext& ctx) {
                 for (auto& r : block_.lines[i].runs) {
                     TTF_Font* f = fonts.Get(r.bold ? FontStyle::Bold : FontStyle::Regular, px);
                     if (!f || r.text.empty()) continue;
-                    SDL_Color c{r.color.R8(), r.color.G8(), r.color.B8(), r.color.A8()};
+                    Color rc = baked && r.color == Color::white() ? Color(color.r, color.g, color.b, 1) : r.color;
+                    SDL_Color c{rc.R8(), rc.G8(), rc.B8(), rc.A8()};
                     SDL_Surface* rs = TTF_RenderUTF8_Blended(f, r.text.c_str(), c);
                     if (!rs) continue;
                     // Runs sit side by side; a plain copy keeps their alpha exact.
@@ -136,7 +143,7 @@ void Label::Draw(RenderContext& ctx) {
         ctx.DrawTexturePixels(tex_, nullptr, at + off, pix, t.rotationZ(),
                               Color(shadowColor.r, shadowColor.g, shadowColor.b, shadowColor.a * color.a));
     }
-    ctx.DrawTexturePixels(tex_, nullptr, at, pix, t.rotationZ(), color);
+    ctx.DrawTexturePixels(tex_, nullptr, at, pix, t.rotationZ(), baked ? Color(1, 1, 1, color.a) : color);
 }
 
 }  // namespace bix

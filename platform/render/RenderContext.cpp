@@ -103,7 +103,26 @@ void RenderContext::FillCircle(Vector2 center, float radius, Color c) {
     float dpx = radius * 2 * scale_;
     if (dpx < 0.5f) return;
     // Discs are rasterised once per whole-pixel diameter (large ones share a few sizes and scale).
-    int d = std::clamp(static_cast<int>(std::lround(dpx)), 1, 512);
+    if (dpx > 512) {
+        // Big discs as a fan of thin triangles: no texture that large, and no blur from stretching one.
+        c.a *= state_.alpha;
+        Vector2 p = Screen::ToSDL(ToScreen(center));
+        float r = dpx * 0.5f;
+        int n = 180;
+        std::vector<SDL_Vertex> v(static_cast<size_t>(n) + 1);
+        std::vector<int> idx;
+        SDL_Color col = ToSDL(c);
+        v[0] = {{p.x, p.y}, col, {0, 0}};
+        for (int i = 0; i < n; ++i) {
+            float a = static_cast<float>(i) * 2 * Mathf::PI / static_cast<float>(n);
+            v[static_cast<size_t>(i) + 1] = {{p.x + r * std::cos(a), p.y + r * std::sin(a)}, col, {0, 0}};
+            idx.insert(idx.end(), {0, i + 1, (i + 1) % n + 1});
+        }
+        ++drawCalls_;
+        SDL_RenderGeometry(renderer_, nullptr, v.data(), static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()));
+        return;
+    }
+    int d = std::max(1, static_cast<int>(std::lround(dpx)));
     SDL_Texture* t = Disc(d);
     if (!t) return;
     DrawTexturePixels(t, nullptr, ToScreen(center), {dpx, dpx}, 0, c);
