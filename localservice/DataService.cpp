@@ -1,0 +1,42 @@
+#include "localservice/DataService.h"
+
+#include <exception>
+
+namespace bix::localservice {
+
+DataService::DataService(ServiceContext& ctx)
+    : ctx_(ctx), userData_(ctx), games_(ctx), style_(ctx), logros_(ctx), events_(ctx) {
+    userData_.Register(router_);
+    games_.Register(router_);
+    style_.Register(router_);
+    logros_.Register(router_);
+    events_.Register(router_);
+}
+
+std::optional<FormFields> DataService::FormOf(const ServiceRequest& request) {
+    if (request.method == "GET") return FormFields::ParseUrlEncoded(request.query);
+    return FormFields::ParseUrlEncoded(request.body);
+}
+
+std::string DataService::Handle(std::string_view path, const FormFields& form) {
+    const auto* handler = router_.Find(path);
+    if (!handler) return {};
+    try {
+        return (*handler)(form);
+    } catch (const std::exception&) {
+        return {};  // a handler that throws (allocation, a bad number in a stored row) is a failed request
+    }
+}
+
+ServiceResponse DataService::Handle(const ServiceRequest& request) {
+    ServiceResponse response;
+    if (!Serves(request.path)) {
+        response.status = 404;
+        return response;
+    }
+    auto form = FormOf(request);
+    if (form) response.body = Handle(request.path, *form);
+    return response;
+}
+
+}  // namespace bix::localservice
