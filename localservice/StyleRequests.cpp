@@ -114,7 +114,7 @@ std::string StyleRequests::Cosecha(const FormFields& form) {
 
     if (*consulta == 0) {
         if (!bean->has_value()) return "0,0";
-        double left = std::max(0.0, std::ceil((*bean)->ripe - now));
+        double left = std::max(0.0, std::ceil((*bean)->ripe - now - 1e-6));
         // A first field of one character reads as "no bean" on the client, so a ripe or nearly ripe
         // bean is written with a decimal.
         std::string secs = std::to_string(static_cast<int64_t>(left)) + (left >= 10 ? "" : ".0");
