@@ -9,6 +9,7 @@
 #include "platform/render/Shape.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/UIRoot.h"
+#include "platform/text/Localization.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CenterOnChild.h"
 #include "platform/ui/Grid.h"
@@ -120,7 +121,8 @@ void BuildGallery(Scene& s) {
                        38, kInk, FontStyle::Regular);
     rich.maxWidth = 900;
     Label& loc = Text(s, "Localized", card.transform(), {0, -70}, "", 36, kPurple);
-    // Shows the term itself until a localisation table is installed.
+    // Started on its own the gallery loads the texts the boot scene would have.
+    if (Localization::table().languages().empty()) Localization::Load();
     loc.gameObject().Add<LocalizedLabel>("Gallery/Hello");
 
     // A grid of tiles sorted by name, beside a progress bar and input fields.
