@@ -1,3 +1,4 @@
+#include "core/startup/ProfileObjects.h"
 #include "platform/core/SceneManager.h"
 #include "platform/render/Camera.h"
 #include "scenes/SceneNames.h"
@@ -8,6 +9,7 @@ namespace {
 void BuildBootScene(Scene& scene) {
     scene.Create("Main Camera").Add<Camera>();
     scene.Create(scene.name);
+    CreateProfileObjects(scene);
 }
 }  // namespace
 BIX_REGISTER_SCENE(kBootScene, "BootScene", BuildBootScene);

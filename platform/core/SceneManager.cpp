@@ -44,6 +44,7 @@ void DoLoad(int index) {
         LogError("scene " + scene.name + " failed to build: " + e.what());
     }
     w.EndBatch();
+    SceneManager::sceneLoaded().Raise(index);
 }
 }  // namespace
 
@@ -105,6 +106,10 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int index) {
 int SceneManager::activeIndex() { return S().active; }
 std::string SceneManager::activeName() { return NameOf(S().active); }
 int SceneManager::loadCount() { return S().loads; }
+Event<int>& SceneManager::sceneLoaded() {
+    static Event<int> e;
+    return e;
+}
 bool SceneManager::HasPending() { return S().pending >= 0 || S().async; }
 
 void SceneManager::ProcessPending() {

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/Event.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Routine.h"
 
@@ -45,6 +46,8 @@ public:
     static int activeIndex();
     static std::string activeName();
     static int loadCount();  // scenes loaded since start
+    // Raised with the build index once a loaded scene's objects have woken.
+    static Event<int>& sceneLoaded();
 
     // Engine hook: performs due loads.
     static void ProcessPending();

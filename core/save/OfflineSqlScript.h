@@ -1,0 +1,53 @@
+#pragma once
+#include <optional>
+#include <string>
+
+#include "core/save/CheatsOfflineClass.h"
+#include "core/save/OffUserClass.h"
+#include "platform/core/Component.h"
+#include "platform/sql/Database.h"
+
+namespace bix {
+
+// The local save: the User row and the Cheats mirror in a small SQLite file in the data folder.
+// Every write is its own transaction; a failure is logged and reported, never thrown.
+class OfflineSqlScript : public Component {
+public:
+    static constexpr const char* kFileName = "bix_save.db";
+    static inline Ref<OfflineSqlScript> _OfflineSave;
+
+    explicit OfflineSqlScript(bool reset_ = false, std::string path = {});
+
+    bool reset = false;  // wipe the save when this wakes on a first start
+    Database dbManager;
+
+    void Awake() override;
+
+    SqlStatus BORRARDB();
+    SqlStatus GuardarData(int thyid, const std::string& thyalias, const std::string& escudo);
+    SqlStatus ActualizarData(int thyid, const std::string& thyalias, const std::string& escudo);
+    // The row, none for an empty table, or the database's failure.
+    SqlResult<std::optional<OffUserClass>> GetData();
+    SqlStatus ActualizarEscudo(const std::string& tiempo);
+    SqlStatus ActualizarVidas(const std::string& tiempo);
+    SqlStatus ActualizarTotalVidas(int total);
+    SqlStatus GuardarCheats(const std::string& tiempo);
+    SqlResult<std::optional<CheatsOfflineClass>> GetCheats();
+
+    bool isOpen() const { return dbManager.isOpen(); }
+    const std::string& path() const { return path_; }
+
+    // The first-start wipe happens once per install: while the login marker "Init" is absent and this
+    // install has not been wiped yet. Records the wipe, so an ordinary start never wipes again.
+    static bool ShouldWipeOnFirstStart();
+    static void MarkFirstStartWiped();
+
+    static const std::vector<SchemaStep>& Schema();
+
+private:
+    SqlStatus Open();
+    SqlStatus Write(const char* what, const std::function<SqlStatus()>& body);
+    std::string path_;
+};
+
+}  // namespace bix

@@ -1,0 +1,26 @@
+#include "core/startup/ProfileObjects.h"
+
+#include "core/profile/Bix.h"
+#include "core/save/OfflineSqlScript.h"
+#include "core/save/TimeController.h"
+#include "home/SeasonalEvents.h"
+#include "home/achievements/Logros.h"
+#include "home/notifications/NoticationController.h"
+#include "platform/core/SceneManager.h"
+
+namespace bix {
+
+void CreateProfileObjects(Scene& scene) {
+    // The save wakes first: the clocks read it when they start and the profile when it loads.
+    if (!OfflineSqlScript::_OfflineSave) scene.Create("DB Manager").Add<OfflineSqlScript>();
+    if (!TimeController::_TimeController) scene.Create("TimeController").Add<TimeController>();
+    if (!Logros::_o) scene.Create("Logros").Add<Logros>(Logros::Load());
+    if (!Bix::_bix) {
+        GameObject& vore = scene.Create("Vore");
+        vore.Add<Bix>(ProfileSetup::Load());
+        vore.Add<NoticationController>();
+        vore.Add<SeasonalEvents>(SeasonalEvents::Load());
+    }
+}
+
+}  // namespace bix

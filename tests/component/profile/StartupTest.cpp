@@ -1,0 +1,259 @@
+// The profile coming to life: Init, LoadData, the start-up step count, pause and resume, the menu-scene
+// hook, the first-start wipe and a restart of the whole app.
+#include "ProfileFixture.h"
+#include "core/startup/OutTime.h"
+#include "platform/core/Time.h"
+#include "scenes/SceneNames.h"
+
+namespace bix::test {
+namespace {
+
+class StartupTest : public ProfileTest {};
+
+TEST_F(StartupTest, InitCountsStepsBuildsPatchListsAndResetsState) {
+    Bix& b = MakeProfile();
+    EXPECT_EQ(b.status, "not_init");
+    EXPECT_EQ(b.idbix, -1);
+    EXPECT_EQ(b.init_steps, 0);
+    EXPECT_EQ(b.init_steps_no, 3 + 3 + 12) << "three games not in development, three loadable achievements";
+    EXPECT_EQ(b.percentiles, std::vector<int>(7, -1));
+    ASSERT_EQ(b.stock_color_mancha1.size(), b.stock_color_cuerpo.size());
+    ASSERT_EQ(b.stock_color_mancha2.size(), b.stock_color_cuerpo.size());
+    for (size_t i = 0; i < b.stock_color_cuerpo.size(); ++i) {
+        EXPECT_EQ(b.stock_color_cuerpo[i].idx, static_cast<int>(i));
+        int price = i == 0 ? 3 : b.stock_color_cuerpo[i].price;
+        EXPECT_EQ(b.stock_color_mancha1[i].price, price);
+        EXPECT_EQ(b.stock_color_mancha2[i].price, price);
+        EXPECT_EQ(b.stock_color_mancha1[i].isNew, b.stock_color_cuerpo[i].isNew);
+    }
+    EXPECT_EQ(b.stock_isla[1].idx, 1);
+    EXPECT_FALSE(b.tha_games[0].isUnlocked) << "every game is locked until the level is known";
+    EXPECT_GE(b.game_of_the_day, 0);
+    EXPECT_LT(b.game_of_the_day, 4);
+}
+
+TEST_F(StartupTest, InitAppliesStoredSwitches) {
+    Prefs::SetInt("Notifs", 0);
+    Prefs::SetInt("Vibration", 0);
+    Prefs::SetInt("registered", 1);
+    Bix& b = MakeProfile();
+    EXPECT_FALSE(b.GetComponent<NoticationController>()->go);
+    EXPECT_FALSE(b.vib);
+    EXPECT_TRUE(b.registered);
+}
+
+TEST_F(StartupTest, GameOfTheDayIsTheSameForTwoStartsOnOneDay) {
+    int first = MakeProfile().game_of_the_day;
+    StopEngine();
+    StartEngine();
+    EXPECT_EQ(MakeProfile().game_of_the_day, first);
+}
+
+TEST_F(StartupTest, NewPlayerIsReadyAtOnceWithoutRequests) {
+    Bix& b = MakeProfile();
+    sent.clear();
+    b.LoadData();
+    EXPECT_EQ(b.status, "init");
+    EXPECT_EQ(b.exp, 0);
+    EXPECT_EQ(b.level, 0);
+    EXPECT_TRUE(sent.empty());
+    EXPECT_FALSE(b.IsInvoking("Step"));
+}
+
+TEST_F(StartupTest, LoadDataAdoptsTheRowRequestsAndRebuildsLives) {
+    Bix& b = MakeProfile();
+    ASSERT_TRUE(save().GuardarData(42, "vacio", "0"));
+    clocks().McFly("vidas", 2000);
+    sent.clear();
+    b.LoadData();
+    EXPECT_EQ(b.idbix, 42);
+    EXPECT_EQ(b.alias_name, "vacio");
+    EXPECT_EQ(Prefs::GetInt("NameSet", -1), 0);
+    EXPECT_EQ(sent, (std::vector<std::string>{"firstdata", "cosecha 0"}));
+    EXPECT_EQ(b.vidas, 1);
+    EXPECT_FLOAT_EQ(b.next_vida, 1999) << "rebuilt to 2000, then the step ran once";
+    EXPECT_TRUE(b.IsInvoking("Step"));
+}
+
+TEST_F(StartupTest, AnUnreadableSaveIsAServerErrorNotANewPlayer) {
+    Bix& b = MakeProfile();
+    save().dbManager.Close();
+    LogCapture log;
+    b.LoadData();
+    EXPECT_EQ(b.status, "servererror");
+    EXPECT_TRUE(log.Has("Error en la base de datos local"));
+}
+
+TEST_F(StartupTest, TutorialSceneTakesTheLivesItLeftWith) {
+    Bix& b = MakeProfile();
+    ASSERT_TRUE(save().GuardarData(42, "Bixi", "0"));
+    SceneManager::LoadScene(kTutorialMenuScene);
+    Frames(1);
+    struct Case {
+        int stored, vidas;
+    } cases[] = {{2, 2}, {9, 3}, {-1, 0}};
+    for (const auto& c : cases) {
+        Prefs::SetInt("tutoVidas", c.stored);
+        b.LoadData();
+        EXPECT_EQ(b.vidas, c.vidas) << c.stored;
+    }
+    b.vidas = 2;
+    b.OnApplicationPause(true);
+    EXPECT_EQ(Prefs::GetInt("tutoVidas", -1), 2);
+}
+
+TEST_F(StartupTest, StepCountAndRetroactiveAchievement) {
+    Bix& b = MakeProfile();
+    b.CompleteInitSteps();  // the first data
+    EXPECT_EQ(b.status, "init");
+    EXPECT_EQ(b.init_steps, b.init_steps_no);
+    b.status = "servererror";  // a failed achievement read
+    b.items_owned = 7;
+    for (int i = 0; i < Bix::kInventoryCategories - 1; ++i) b.CountInitStep(Bix::InitStep::Inventory);
+    EXPECT_EQ(b.status, "init") << "the next counted reply sets init again";
+    EXPECT_FALSE(b.items_loaded);
+    b.CountInitStep(Bix::InitStep::Inventory);
+    EXPECT_TRUE(b.items_loaded);
+    EXPECT_EQ(Logros::_o->Find(16)->interacciones, 7);
+    b.items_owned = 9;
+    for (int i = 0; i < 9; ++i) b.CountInitStep(Bix::InitStep::Inventory);  // a second batch
+    EXPECT_EQ(Logros::_o->Find(16)->interacciones, 7) << "counted once per run";
+
+    b.Init();
+    b.init_steps_no = 3;
+    b.CountInitStep();
+    b.CountInitStep();
+    EXPECT_EQ(b.status, "not_init");
+    b.CountInitStep();
+    EXPECT_EQ(b.status, "init");
+}
+
+TEST_F(StartupTest, ResumeAfter120SecondsReloadsDataAndAfter121ReloadsTheBoot) {
+    Bix& b = MakeProfile();
+    ASSERT_TRUE(save().GuardarData(42, "Bixi", "0"));
+    struct Case {
+        const char* status;
+        double away;
+        bool reloadsData, reloadsBoot;
+    } cases[] = {
+        {"init", 120, true, false},
+        {"init", 121, false, true},
+        {"no_internet", 500, false, false},
+        {"not_init", 10, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.status) + " " + std::to_string(c.away));
+        int loads = SceneManager::loadCount();
+        b.status = c.status;
+        b.OnApplicationPause(true);
+        EXPECT_TRUE(Prefs::HasKey("OutTime"));
+        Time::Advance(c.away);
+        sent.clear();
+        b.OnApplicationPause(false);
+        Frames(1);
+        EXPECT_EQ(Sent("firstdata"), c.reloadsData);
+        EXPECT_EQ(SceneManager::loadCount() - loads, c.reloadsBoot ? 1 : 0);
+        if (c.reloadsBoot) {
+            EXPECT_EQ(SceneManager::activeIndex(), kBootScene);
+        }
+    }
+    EXPECT_EQ(Bix::_bix.get(), &b) << "the boot scene's copy of the profile removed itself";
+}
+
+TEST_F(StartupTest, MenuSceneShowsTheRestartNoticeOnceAndAsksForRegistration) {
+    Bix& b = MakeProfile();
+    GameObject& root = World::Get().CreatePersistent("UI Root");
+    GameObject& band = World::Get().Create("BackBandPop", &root.transform());
+    GameObject& notice = World::Get().Create("PopReinicioApp", &root.transform());
+    band.SetActive(false);
+    notice.SetActive(false);
+    b.estadoRegistroPF = EstadoRegistroPF::reiniciando;
+    sent.clear();
+    SceneManager::LoadScene(kMenuScene);
+    Frames(2);
+    EXPECT_EQ(b.PopWar.get(), &band);
+    EXPECT_TRUE(notice.activeSelf());
+    EXPECT_EQ(b.estadoRegistroPF, EstadoRegistroPF::registrado);
+    EXPECT_TRUE(Sent("check registro"));
+
+    b.PlayFabController_OnCheckRegistroPlayFab(true, "");
+    EXPECT_TRUE(band.activeSelf());
+    EXPECT_EQ(b.estadoRegistroPF, EstadoRegistroPF::no_registrado);
+    b.PlayFabController_OnCheckRegistroPlayFab(false, "ya vinculado");
+    EXPECT_FALSE(band.activeSelf());
+    EXPECT_FALSE(b.popActivado);
+    sent.clear();
+    SceneManager::LoadScene(kMenuScene);
+    Frames(2);
+    EXPECT_FALSE(Sent("check registro")) << "a negative check is not repeated in this run";
+}
+
+TEST_F(StartupTest, ResetWipesOnlyTheFirstStartNeverAPlayersSave) {
+    auto setup = [this] {
+        Bix& b = MakeProfile(false);
+        b.reset = true;
+        Seconds(0.3);
+        return &b;
+    };
+    Bix* b = setup();
+    ASSERT_TRUE(save().GuardarData(42, "Bixi", "0"));
+    Prefs::SetInt("SFX", 0);
+    Prefs::Save();
+    StopEngine();
+
+    StartEngine();  // an ordinary second start
+    b = setup();
+    b->LoadData();
+    EXPECT_EQ(b->idbix, 42) << "the player's account survived";
+    EXPECT_EQ(Prefs::GetInt("SFX", 1), 0);
+
+    // After a sign-out wiped everything the next start may wipe again: nothing of a player is left.
+    save().BORRARDB();
+    StopEngine();
+    StartEngine();
+    b = setup();
+    EXPECT_FALSE(save().GetData()->has_value());
+}
+
+TEST_F(StartupTest, ProfileSurvivesARestartOfTheApp) {
+    Bix& b = MakeProfile();
+    b.register_id(42, "Bixi", "0");
+    b.vidas = 3;
+    b.next_vida = 0;
+    b.one_down();
+    b.one_down();
+    StopEngine();  // the app is closed
+
+    clock_ += 600;  // ten minutes later on the trusted clock
+    StartEngine();
+    Bix& again = MakeProfile();
+    EXPECT_NE(&again, &b);
+    again.LoadData();
+    EXPECT_EQ(again.idbix, 42);
+    EXPECT_EQ(again.alias_name, "Bixi");
+    EXPECT_EQ(again.vidas, 1);
+    EXPECT_NEAR(again.next_vida, 3600 - 600, 2);
+}
+
+TEST_F(StartupTest, SingletonsAreFreedWhenTheirObjectsGo) {
+    Bix& b = MakeProfile();
+    EXPECT_TRUE(Bix::_bix && OfflineSqlScript::_OfflineSave && TimeController::_TimeController && Logros::_o);
+    Destroy(b.gameObject());
+    Frames(1);
+    EXPECT_FALSE(Bix::_bix);
+    // A fresh profile takes the slot and starts over.
+    GameObject& vore = World::Get().Create("Vore");
+    Bix& fresh = vore.Add<Bix>(MakeSetup());
+    fresh.set_remote(std::make_unique<RecordingRemote>(&sent));
+    Seconds(0.3);
+    EXPECT_EQ(Bix::_bix.get(), &fresh);
+    EXPECT_EQ(fresh.idbix, -1) << "Init ran again";
+    // Its scene hook is live, the old one is gone.
+    sent.clear();
+    SceneManager::LoadScene(kMenuScene);
+    Frames(2);
+    EXPECT_EQ(CountSent("check registro"), 1);
+}
+
+}  // namespace
+}  // namespace bix::test
