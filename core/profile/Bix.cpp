@@ -1,6 +1,7 @@
 #include "core/profile/Bix.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 #include "core/profile/LevelTable.h"
@@ -12,6 +13,7 @@
 #include "game/catalogue/GamesCatalogue.h"
 #include "home/achievements/Logros.h"
 #include "home/notifications/NoticationController.h"
+#include "platform/app/Settings.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Prefs.h"
@@ -457,6 +459,11 @@ void Bix::LoadData() {
     idbix = user.idServer;
     alias_name = user.alias;
     Prefs::SetInt("NameSet", alias_name != "vacio" ? 1 : 0);
+    std::string excluded = Settings::Get(kExcludedAccount);
+    int excludedId = 0;
+    auto [end, ec] = std::from_chars(excluded.data(), excluded.data() + excluded.size(), excludedId);
+    if (!excluded.empty() && ec == std::errc() && end == excluded.data() + excluded.size() && excludedId == idbix)
+        remote_->set_alerts_off();
 
     remote_->GetFirstData();
     remote_->SpinBix(0);
