@@ -62,8 +62,13 @@ const MethodTable& Bix::Methods() const {
 void Bix::ApplyLives(const Lives& l, float anchor) {
     vidas = l.vidas;
     next_vida = l.next_vida;
-    if (auto* t = TimeController::_TimeController.get()) t->McFly("vidas", anchor);
-    if (auto* save = OfflineSqlScript::_OfflineSave.get()) save->ActualizarTotalVidas(vidas);
+    auto write = [&] {
+        if (auto* t = TimeController::_TimeController.get()) t->McFly("vidas", anchor);
+        if (auto* save = OfflineSqlScript::_OfflineSave.get()) save->ActualizarTotalVidas(vidas);
+    };
+    // The count and its deadline are stored together, so a crash never leaves one without the other.
+    if (auto* save = OfflineSqlScript::_OfflineSave.get()) save->Together("vidas", write);
+    else write();
 }
 
 void Bix::one_down() {
