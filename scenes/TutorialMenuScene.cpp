@@ -1,13 +1,19 @@
+#include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
 #include "platform/render/Camera.h"
 #include "scenes/SceneNames.h"
+#include "scenes/ScreenServices.h"
 
 namespace bix {
 namespace {
-// Until its content lands the scene holds its camera and a root that names it.
+// The first-run menu's shared services; the onboarding joins here when it lands.
 void BuildTutorialMenuScene(Scene& scene) {
     scene.Create("Main Camera").Add<Camera>();
-    scene.Create(scene.name);
+    GameObject& ui = ScreenServices::UIRootOf(scene);
+    ScreenServices::SceneTitle(ui.transform(), scene.name);
+    ScreenServices::TopBar(ui.transform());
+    ScreenServices::Tooltip(ui.transform());
+    ScreenServices::Burst(scene);
 }
 }  // namespace
 BIX_REGISTER_SCENE(kTutorialMenuScene, "TutorialMenuScene", BuildTutorialMenuScene);

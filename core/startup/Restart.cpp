@@ -9,7 +9,8 @@ namespace bix {
 
 namespace {
 // The objects the boot scene creates and keeps; a restart makes them again.
-constexpr const char* kPersistent[] = {"Vore", "DB Manager", "_AudioController", "TrustedClock", "Screenshake"};
+constexpr const char* kPersistent[] = {"Vore",        "DB Manager", "_AudioController", "TimeController",
+                                       "Screenshake", "Logros"};
 }  // namespace
 
 const MethodTable& Restart::Methods() const {

@@ -17,13 +17,10 @@ std::string TopBarText::Shield(double shieldSeconds, std::string_view language) 
     return std::to_string(h) + "h " + std::to_string(m) + "m";
 }
 
-LivesCountdown TopBarText::NextLife(double next_vida, int vidas, int max, double recharge_time) {
+LivesCountdown TopBarText::NextLife(double toNextLife, double recharge_time) {
     LivesCountdown out;
     if (recharge_time <= 0) recharge_time = 1;
-    // Lives still missing after the next one comes back, each a full recharge.
-    const int queued = std::max(0, max - vidas - 1);
-    double left = next_vida - queued * recharge_time;
-    left = std::clamp(left, 0.0, recharge_time);
+    const double left = std::clamp(toNextLife, 0.0, recharge_time);
     const long long c = static_cast<long long>(std::ceil(left));
     const long long m = c / 60;
     const long long s = c - 60 * m;

@@ -17,9 +17,8 @@ public:
     // Shield time left: "45s", "5m 3s", "2h 5m"; past 730 hours "Unlimited" ("Ilimitadas" in Spanish).
     static std::string Shield(double shieldSeconds, std::string_view language);
 
-    // Time to the next life. next_vida counts down to full lives, one life per recharge_time seconds,
-    // so the next life is what is left of the last started recharge.
-    static LivesCountdown NextLife(double next_vida, int vidas, int max, double recharge_time);
+    // The countdown to the next single life (the profile's get_next_life), out of recharge_time.
+    static LivesCountdown NextLife(double toNextLife, double recharge_time);
 
     // Experience fill width: maxW x used / needed, capped at maxW; 0 when nothing is needed yet (0/0).
     static float ExpFill(float maxW, int used, int needed);

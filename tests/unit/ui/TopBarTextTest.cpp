@@ -25,30 +25,27 @@ TEST(TopBarText, ShieldTable) {
     }
 }
 
-TEST(TopBarText, NextLifeCountsTheLastStartedRecharge) {
-    // 3 lives, 1800 s each: next_vida is the time until all are full.
+TEST(TopBarText, NextLifeTable) {
+    // Out of a 1800 s recharge.
     struct Case {
-        double next_vida;
-        int vidas;
+        double left;
         const char* text;
         float fill;
         bool flash;
     } cases[] = {
-        {1800, 2, "30m0s", 0.0f, true},    // one life just spent
-        {1795, 2, "29m55s", 1 - 29 * 60 / 1800.0f, false},
-        {725, 2, "12m5s", 0.6f, false},
-        {45, 2, "45s", 1.0f, false},
-        {3600, 1, "30m0s", 0.0f, true},    // two spent: the first comes back in a full recharge
-        {2405, 1, "10m5s", 1 - 10 * 60 / 1800.0f, false},
-        {5400, 0, "30m0s", 0.0f, true},
-        {3605, 0, "5s", 1.0f, false},      // 2 recharges queued behind the 5 s left
-        {0, 2, "0s", 1.0f, false},
-        {-3, 2, "0s", 1.0f, false},        // never a negative time
-        {9000, 2, "30m0s", 0.0f, true},    // more than one recharge left for one life: shown as one
+        {1800, "30m0s", 0.0f, true},  // a recharge just started
+        {1795, "29m55s", 1 - 29 * 60 / 1800.0f, false},
+        {725, "12m5s", 0.6f, false},
+        {65, "1m5s", 1 - 60 / 1800.0f, false},
+        {45, "45s", 1.0f, false},
+        {0.4, "1s", 1.0f, false},     // a part second still shows as one
+        {0, "0s", 1.0f, false},
+        {-3, "0s", 1.0f, false},      // never a negative time
+        {9000, "30m0s", 0.0f, true},  // never more than one recharge
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.next_vida);
-        LivesCountdown v = TopBarText::NextLife(c.next_vida, c.vidas, 3, 1800);
+        SCOPED_TRACE(c.left);
+        LivesCountdown v = TopBarText::NextLife(c.left, 1800);
         EXPECT_EQ(v.text, c.text);
         EXPECT_NEAR(v.fill, c.fill, 1e-5);
         EXPECT_EQ(v.flash, c.flash);
@@ -56,10 +53,10 @@ TEST(TopBarText, NextLifeCountsTheLastStartedRecharge) {
 }
 
 TEST(TopBarText, NextLifeFollowsTheRechargeTime) {
-    EXPECT_EQ(TopBarText::NextLife(1200, 4, 5, 1200).text, "20m0s");
-    EXPECT_EQ(TopBarText::NextLife(1199.5, 4, 5, 1200).text, "20m0s");
-    EXPECT_EQ(TopBarText::NextLife(1199, 4, 5, 1200).text, "19m59s");
-    EXPECT_EQ(TopBarText::NextLife(1300, 3, 5, 1200).text, "1m40s");
+    EXPECT_EQ(TopBarText::NextLife(1200, 1200).text, "20m0s");
+    EXPECT_EQ(TopBarText::NextLife(1199.5, 1200).text, "20m0s");
+    EXPECT_EQ(TopBarText::NextLife(1199, 1200).text, "19m59s");
+    EXPECT_EQ(TopBarText::NextLife(100, 1200).text, "1m40s");
 }
 
 TEST(TopBarText, ExpFillTable) {

@@ -1,0 +1,51 @@
+#include "core/startup/ServiceEndpoints.h"
+
+#include "localservice/LocalService.h"
+#include "localservice/LocalServiceOptions.h"
+#include "platform/app/Settings.h"
+#include "platform/core/Log.h"
+#include "platform/core/Paths.h"
+
+namespace bix {
+
+namespace {
+localservice::LocalService* g_embedded = nullptr;
+
+std::string Trim(std::string url) {
+    while (!url.empty() && url.back() == '/') url.pop_back();
+    return url;
+}
+
+std::string Resolve(std::string_view setting) {
+    std::string value = Settings::Get(setting);
+    if (value != Settings::kEmbedded) return Trim(value);
+    if (!g_embedded) {
+        std::string error;
+        g_embedded = localservice::LocalService::StartEmbedded(Paths::Data() + "/localservice.db", &error,
+                                                               ServiceEndpoints::EmbeddedOptions());
+        if (!g_embedded) {
+            LogError("no se pudo iniciar el servicio local: " + error);
+            return {};
+        }
+    }
+    return Trim(g_embedded->baseUrl());
+}
+}  // namespace
+
+localservice::LocalServiceOptions& ServiceEndpoints::EmbeddedOptions() {
+    static localservice::LocalServiceOptions options;
+    return options;
+}
+
+bool ServiceEndpoints::EmbeddedRunning() { return g_embedded && g_embedded->running(); }
+
+std::string ServiceEndpoints::DataService() { return Resolve(Settings::kDataService); }
+std::string ServiceEndpoints::Backend() { return Resolve(Settings::kBackendUrl); }
+
+std::string ServiceEndpoints::DataServiceUrl(std::string_view path) {
+    std::string base = DataService();
+    if (base.empty()) return {};
+    return base + std::string(path);
+}
+
+}  // namespace bix

@@ -1,0 +1,15 @@
+#include "core/ui/LocalizeToRichText.h"
+
+#include "platform/ui/Terms.h"
+#include "platform/render/Label.h"
+
+namespace bix {
+
+void LocalizeToRichText::OnEnable() {
+    if (auto* l = GetComponent<Label>()) {
+        l->richText = true;
+        l->set_text(Terms::Get(term));
+    }
+}
+
+}  // namespace bix

@@ -1,0 +1,30 @@
+#pragma once
+#include <functional>
+
+namespace bix {
+
+// What the shared screen services call on screens of higher layers (the home page, the menu pager,
+// the shop, the in-game bar). Those screens fill their entries when they wake and clear them when they
+// go, so a service never holds a screen it cannot see and an empty entry means "that screen is absent".
+struct ScreenHooks {
+    // Home page: hide (false) or show (true) its objects under a pop-up; show its hidden list again.
+    std::function<void(bool)> homeSetColliderOnPopup;
+    std::function<void()> homeShowHidden;
+    std::function<void()> homeLogrosPop;
+    // Menu pager: re-activate the page on show; go to the shop page scrolled to zanuis or to lives.
+    std::function<void()> menuCurrActivator;
+    std::function<void()> menuGoShopZanuis;
+    std::function<void()> menuGoShopShields;
+    // In-game bar shortcuts.
+    std::function<void()> barGoShop;
+    std::function<void()> barGoLogros;
+    // Games menu under the locked-level panel.
+    std::function<void(bool)> gamesSetColliders;
+
+    static ScreenHooks& Get() {
+        static ScreenHooks hooks;
+        return hooks;
+    }
+};
+
+}  // namespace bix
