@@ -205,10 +205,10 @@ std::string NumberFormat::Compose(std::string_view format, std::initializer_list
             break;
         }
         std::string_view inside = format.substr(i + 1, close - i - 1);
-        std::string_view index = inside, spec;
+        std::string_view index = inside, specifier;
         if (auto colon = inside.find(':'); colon != std::string_view::npos) {
             index = inside.substr(0, colon);
-            spec = inside.substr(colon + 1);
+            specifier = inside.substr(colon + 1);
         }
         auto n = ParseInt(index);
         if (!n || *n < 0 || static_cast<size_t>(*n) >= a.size()) {
@@ -217,9 +217,9 @@ std::string NumberFormat::Compose(std::string_view format, std::initializer_list
             continue;
         }
         const auto& arg = a[static_cast<size_t>(*n)].value;
-        char kind = spec.empty() ? '\0' : spec[0];
+        char kind = specifier.empty() ? '\0' : specifier[0];
         int width = 0;
-        if (spec.size() > 1) width = ParseInt(spec.substr(1)).value_or(-1);
+        if (specifier.size() > 1) width = ParseInt(specifier.substr(1)).value_or(-1);
         bool valid = width >= 0 && width <= 99;
         std::string text;
         if (const auto* s = std::get_if<std::string>(&arg)) {
@@ -228,17 +228,17 @@ std::string NumberFormat::Compose(std::string_view format, std::initializer_list
             if (valid && (kind == 'D' || kind == 'd'))
                 text = D(*iv, width);
             else if (valid && (kind == 'N' || kind == 'n'))
-                text = spec.size() > 1 ? N(static_cast<double>(*iv), width) : N(*iv);
+                text = specifier.size() > 1 ? N(static_cast<double>(*iv), width) : N(*iv);
             else if (valid && (kind == 'F' || kind == 'f'))
-                text = F(static_cast<double>(*iv), spec.size() > 1 ? width : 2);
+                text = F(static_cast<double>(*iv), specifier.size() > 1 ? width : 2);
             else
                 text = std::to_string(*iv);
         } else {
             double d = std::get<double>(arg);
             if (valid && (kind == 'N' || kind == 'n'))
-                text = N(d, spec.size() > 1 ? width : 2);
+                text = N(d, specifier.size() > 1 ? width : 2);
             else if (valid && (kind == 'F' || kind == 'f'))
-                text = F(d, spec.size() > 1 ? width : 2);
+                text = F(d, specifier.size() > 1 ? width : 2);
             else
                 text = Invariant(d);
         }
