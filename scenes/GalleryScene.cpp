@@ -203,6 +203,9 @@ void BuildGallery(Scene& s) {
     }
     cards.Add<CenterOnChild>();
     pv.content = &cards;
+
+    // Tweens, an animator, particles and a physics trigger (GalleryMotion.cpp).
+    Prefabs::Instantiate("Gallery/Motion", &ui);
 }
 }  // namespace
 
