@@ -11,6 +11,8 @@ struct Avatar {
     int cara = 0;
     int disfraz = 0;
     int isla = 0;
+
+    bool operator==(const Avatar&) const = default;
 };
 
 }  // namespace bix
