@@ -1,6 +1,7 @@
 #include "core/profile/Bix.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 #include "core/profile/LevelTable.h"
@@ -12,6 +13,7 @@
 #include "game/catalogue/GamesCatalogue.h"
 #include "home/achievements/Logros.h"
 #include "home/notifications/NoticationController.h"
+#include "platform/app/Settings.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Prefs.h"
@@ -60,8 +62,13 @@ const MethodTable& Bix::Methods() const {
 void Bix::ApplyLives(const Lives& l, float anchor) {
     vidas = l.vidas;
     next_vida = l.next_vida;
-    if (auto* t = TimeController::_TimeController.get()) t->McFly("vidas", anchor);
-    if (auto* save = OfflineSqlScript::_OfflineSave.get()) save->ActualizarTotalVidas(vidas);
+    auto write = [&] {
+        if (auto* t = TimeController::_TimeController.get()) t->McFly("vidas", anchor);
+        if (auto* save = OfflineSqlScript::_OfflineSave.get()) save->ActualizarTotalVidas(vidas);
+    };
+    // The count and its deadline are stored together, so a crash never leaves one without the other.
+    if (auto* save = OfflineSqlScript::_OfflineSave.get()) save->Together("vidas", write);
+    else write();
 }
 
 void Bix::one_down() {
@@ -457,6 +464,11 @@ void Bix::LoadData() {
     idbix = user.idServer;
     alias_name = user.alias;
     Prefs::SetInt("NameSet", alias_name != "vacio" ? 1 : 0);
+    std::string excluded = Settings::Get(kExcludedAccount);
+    int excludedId = 0;
+    auto [end, ec] = std::from_chars(excluded.data(), excluded.data() + excluded.size(), excludedId);
+    if (!excluded.empty() && ec == std::errc() && end == excluded.data() + excluded.size() && excludedId == idbix)
+        remote_->set_alerts_off();
 
     remote_->GetFirstData();
     remote_->SpinBix(0);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "avatar/wardrobe/AvatarItem.h"
+#include "core/backend/Inventario.h"
 #include "core/profile/EstadoRegistroPF.h"
 #include "core/profile/LivesRule.h"
 #include "core/profile/ProfileRemote.h"
@@ -22,11 +23,14 @@ namespace bix {
 class Bix : public Component {
 public:
     static inline Ref<Bix> _bix;
+    // Setting naming the test account whose plays are kept out of analytics (empty: none).
+    static constexpr std::string_view kExcludedAccount = "excluded-account";
 
     explicit Bix(ProfileSetup setup = {});
     ~Bix() override;
 
     EstadoRegistroPF estadoRegistroPF = EstadoRegistroPF::no_registrado;
+    Inventario inventarioActual;
     bool reset = false;
     bool tuto = false;
     std::string version = "version 1";

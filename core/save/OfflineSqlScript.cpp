@@ -94,6 +94,13 @@ SqlStatus OfflineSqlScript::Write(const char* what, const std::function<SqlStatu
     return s;
 }
 
+SqlStatus OfflineSqlScript::Together(const char* what, const std::function<void()>& writes) {
+    return Write(what, [&] {
+        writes();  // each write inside becomes a savepoint of this transaction
+        return SqlStatus::Ok();
+    });
+}
+
 bool OfflineSqlScript::ShouldWipeOnFirstStart() { return !Prefs::HasKey("Init") && !Prefs::HasKey(kWipedKey); }
 
 void OfflineSqlScript::MarkFirstStartWiped() {

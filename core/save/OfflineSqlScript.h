@@ -34,6 +34,9 @@ public:
     SqlStatus GuardarCheats(const std::string& tiempo);
     SqlResult<std::optional<CheatsOfflineClass>> GetCheats();
 
+    // Runs several writes as one transaction: they land together or not at all, with one sync.
+    SqlStatus Together(const char* what, const std::function<void()>& writes);
+
     bool isOpen() const { return dbManager.isOpen(); }
     const std::string& path() const { return path_; }
 

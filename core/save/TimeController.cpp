@@ -7,7 +7,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
 #include "platform/core/Log.h"
-#include "platform/core/Time.h"
+#include "platform/device/TrustedClock.h"
 
 namespace bix {
 namespace {
@@ -25,7 +25,7 @@ int64_t ParseStored(const std::optional<std::string>& text) {
 
 void TimeController::SetClock(std::function<double()> clock) { Clock() = std::move(clock); }
 
-double TimeController::Now() { return Clock() ? Clock()() : Time::UtcNow(); }
+double TimeController::Now() { return Clock() ? Clock()() : TrustedClock::UtcNow(); }
 int64_t TimeController::NowTicks() { return DeadlineText::FromUnixSeconds(Now()); }
 
 void TimeController::Awake() {

@@ -31,7 +31,7 @@ public:
     // Now on the trusted clock, in epoch seconds.
     static double Now();
     static int64_t NowTicks();
-    // Tests and the platform's trusted clock install the source here.
+    // The platform's trusted clock unless a test puts its own in (null restores it).
     static void SetClock(std::function<double()> clock);
 
     static constexpr float kPermanentShield = 1000;

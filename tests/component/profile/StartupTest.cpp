@@ -2,6 +2,7 @@
 // hook, the first-start wipe and a restart of the whole app.
 #include "ProfileFixture.h"
 #include "core/startup/OutTime.h"
+#include "platform/app/Settings.h"
 #include "platform/core/Time.h"
 #include "scenes/SceneNames.h"
 
@@ -253,6 +254,28 @@ TEST_F(StartupTest, SingletonsAreFreedWhenTheirObjectsGo) {
     SceneManager::LoadScene(kMenuScene);
     Frames(2);
     EXPECT_EQ(CountSent("check registro"), 1);
+}
+
+}  // namespace
+}  // namespace bix::test
+
+namespace bix::test {
+namespace {
+
+TEST_F(StartupTest, TheExcludedTestAccountSendsNoAnalytics) {
+    Bix& b = MakeProfile();
+    ASSERT_TRUE(save().GuardarData(42, "Bixi", "0"));
+    struct Case {
+        const char* setting;
+        bool off;
+    } cases[] = {{"", false}, {"41", false}, {"42", true}, {"42x", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.setting);
+        Settings::Set(Bix::kExcludedAccount, c.setting);
+        sent.clear();
+        b.LoadData();
+        EXPECT_EQ(Sent("alerts off"), c.off);
+    }
 }
 
 }  // namespace
