@@ -11,7 +11,8 @@ namespace bix {
 class SeasonalEvents : public Component {
 public:
     static constexpr const char* kPath = "data/seasonal.json";
-    explicit SeasonalEvents(std::vector<SeasonalDates> periods = {}) : eventosEstacionales(std::move(periods)) {}
+    explicit SeasonalEvents(std::vector<SeasonalDates> periods = {})
+        : eventosEstacionales(std::move(periods)) {}
 
     std::vector<SeasonalDates> eventosEstacionales;
 

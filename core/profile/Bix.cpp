@@ -29,7 +29,9 @@ namespace {
 constexpr std::string_view kPercentileOrder[] = {"Lin", "LM", "VS", "Mu", "Cin", "Nat", "Emo"};
 constexpr std::string_view kIconOrder[] = {"Lin", "LM", "VS", "Nat", "Mu", "Cin", "Emo"};
 
-int ActiveScene() { return SceneManager::activeIndex(); }
+int ActiveScene() {
+    return SceneManager::activeIndex();
+}
 
 GameObject* ChildNamed(GameObject& parent, std::string_view name) {
     for (Transform* c : parent.transform().children())
@@ -67,8 +69,10 @@ void Bix::ApplyLives(const Lives& l, float anchor) {
         if (auto* save = OfflineSqlScript::_OfflineSave.get()) save->ActualizarTotalVidas(vidas);
     };
     // The count and its deadline are stored together, so a crash never leaves one without the other.
-    if (auto* save = OfflineSqlScript::_OfflineSave.get()) save->Together("vidas", write);
-    else write();
+    if (auto* save = OfflineSqlScript::_OfflineSave.get())
+        save->Together("vidas", write);
+    else
+        write();
 }
 
 void Bix::one_down() {
@@ -89,7 +93,9 @@ void Bix::SetLifes(int n) {
     ApplyLives(l, s);
 }
 
-float Bix::get_next_life() const { return livesRule().ToNextLife(Lives{vidas, next_vida}); }
+float Bix::get_next_life() const {
+    return livesRule().ToNextLife(Lives{vidas, next_vida});
+}
 
 bool Bix::CanPlay() {
     if (level <= 0) {
@@ -114,7 +120,9 @@ std::string Bix::GameHit() {
 
 // ---------------------------------------------------------------- shield, currency, experience
 
-void Bix::add_shield(float s) { shield = std::max(0.0f, shield + s); }
+void Bix::add_shield(float s) {
+    shield = std::max(0.0f, shield + s);
+}
 
 void Bix::add_Spinbix_reward(const std::string&, float s, int) {
     if (auto* t = TimeController::_TimeController.get()) t->McFly("escudos", s);
@@ -195,11 +203,15 @@ void Bix::empty_exp() {
     PostExpSet();
 }
 
-void Bix::Set_Exp(int v) { exp = v; }
+void Bix::Set_Exp(int v) {
+    exp = v;
+}
 
 void Bix::GetSetExp(const std::string& tipo) {
-    if (tipo == "set") PostExpSet();
-    else remote_->CoExp(tipo);
+    if (tipo == "set")
+        PostExpSet();
+    else
+        remote_->CoExp(tipo);
 }
 
 void Bix::OnExpRead(int total) {
@@ -231,7 +243,9 @@ void Bix::DeleteHabichuela() {
     remote_->SpinBix(2);
 }
 
-void Bix::UpdateHabichuela() { remote_->SpinBix(1); }
+void Bix::UpdateHabichuela() {
+    remote_->SpinBix(1);
+}
 
 // ---------------------------------------------------------------- catalogue
 
@@ -254,9 +268,12 @@ void Bix::RandomizeGamesSortingOrder() {
     int n = static_cast<int>(tha_games.size());
     for (auto& g : tha_games) {
         bool playable = g.isUnlocked || g.isFree;
-        if (playable && g.isNew) g.sorting_order = n + 310;
-        else if (playable) g.sorting_order = 300 + Random::Range(0, n);
-        else g.sorting_order = Random::Range(0, n);
+        if (playable && g.isNew)
+            g.sorting_order = n + 310;
+        else if (playable)
+            g.sorting_order = 300 + Random::Range(0, n);
+        else
+            g.sorting_order = Random::Range(0, n);
     }
 }
 
@@ -344,7 +361,9 @@ void Bix::GetSpinBixItem(int tipo, int idx, int zanuis_, const std::string& prod
     remote_->GetFreeItem(tipo, idx, zanuis_, producto);
 }
 
-void Bix::ComprobarMonedero() { remote_->GetFirstData(); }
+void Bix::ComprobarMonedero() {
+    remote_->GetFirstData();
+}
 
 std::vector<AvatarItem>* Bix::StockByProduct(std::string_view producto) {
     if (producto == "Color_cuerpo") return &stock_color_cuerpo;
@@ -384,7 +403,8 @@ void Bix::RestartStep() {
 // ---------------------------------------------------------------- start-up
 
 int Bix::CountInitStepsNo(const std::vector<BixGame>& games, int loadableLogros) {
-    int playable = static_cast<int>(std::count_if(games.begin(), games.end(), [](const BixGame& g) { return !g.inDev; }));
+    int playable = static_cast<int>(
+        std::count_if(games.begin(), games.end(), [](const BixGame& g) { return !g.inDev; }));
     return playable + loadableLogros + 12;
 }
 
@@ -400,8 +420,10 @@ void Bix::Awake() {
 
 void Bix::Init() {
     if (reset && OfflineSqlScript::ShouldWipeOnFirstStart()) {
-        if (auto* save = OfflineSqlScript::_OfflineSave.get()) save->BORRARDB();
-        else Prefs::DeleteAll();
+        if (auto* save = OfflineSqlScript::_OfflineSave.get())
+            save->BORRARDB();
+        else
+            Prefs::DeleteAll();
         OfflineSqlScript::MarkFirstStartWiped();
     }
     init_steps = 0;
@@ -434,7 +456,8 @@ void Bix::Init() {
     }
     if (!stock_color_mancha1.empty()) stock_color_mancha1[0].price = 3;
     if (!stock_color_mancha2.empty()) stock_color_mancha2[0].price = 3;
-    for (auto* list : {&stock_pelo, &stock_ropa, &stock_cabeza, &stock_disfraz, &stock_accesorio, &stock_isla})
+    for (auto* list :
+         {&stock_pelo, &stock_ropa, &stock_cabeza, &stock_disfraz, &stock_accesorio, &stock_isla})
         for (size_t i = 0; i < list->size(); ++i) (*list)[i].idx = static_cast<int>(i);
 
     game_of_the_day = GameOfTheDay::DrawToday(static_cast<int>(tha_games.size()));
@@ -467,7 +490,8 @@ void Bix::LoadData() {
     std::string excluded = Settings::Get(kExcludedAccount);
     int excludedId = 0;
     auto [end, ec] = std::from_chars(excluded.data(), excluded.data() + excluded.size(), excludedId);
-    if (!excluded.empty() && ec == std::errc() && end == excluded.data() + excluded.size() && excludedId == idbix)
+    if (!excluded.empty() && ec == std::errc() && end == excluded.data() + excluded.size() &&
+        excludedId == idbix)
         remote_->set_alerts_off();
 
     remote_->GetFirstData();
@@ -499,8 +523,10 @@ void Bix::OnApplicationPause(bool paused) {
     Log("Volviendo a la app");
     auto away = OutTime::Away(Prefs::GetString("OutTime"), Time::UtcNow());
     // An unreadable leaving time is treated as a short absence: reload the data, keep the scene.
-    if (away && OutTime::IsLongAbsence(*away)) SceneManager::LoadScene(kBootScene);
-    else LoadData();
+    if (away && OutTime::IsLongAbsence(*away))
+        SceneManager::LoadScene(kBootScene);
+    else
+        LoadData();
 }
 
 void Bix::OnSceneLoaded(int buildIndex) {

@@ -62,8 +62,8 @@ public:
     int av_disfraz = 0;
     int av_accesorio = 0;
     int av_isla = 0;
-    std::vector<AvatarItem> stock_color_cuerpo, stock_color_mancha1, stock_color_mancha2, stock_pelo, stock_ropa,
-        stock_cabeza, stock_disfraz, stock_accesorio, stock_isla;
+    std::vector<AvatarItem> stock_color_cuerpo, stock_color_mancha1, stock_color_mancha2, stock_pelo,
+        stock_ropa, stock_cabeza, stock_disfraz, stock_accesorio, stock_isla;
     int items_owned = 0;
     int items_total = 0;
     bool items_loaded = false;
@@ -162,11 +162,11 @@ public:
     enum class InitStep { Other, Inventory };
     static constexpr int kInventoryCategories = 9;
     void CountInitStep(InitStep kind = InitStep::Other);  // one start-up reply in
-    void CompleteInitSteps();    // the first data: the count is complete
-    void Logro16_retroactive();  // items owned into achievement 16, once per run
-    void OnExpRead(int total);   // the server's experience total
-    void MarkExpUnread();        // the boot splash: -1 until the read arrives
-    void RestartStep();          // cancel the pending calls and run the step now
+    void CompleteInitSteps();                             // the first data: the count is complete
+    void Logro16_retroactive();                           // items owned into achievement 16, once per run
+    void OnExpRead(int total);                            // the server's experience total
+    void MarkExpUnread();                                 // the boot splash: -1 until the read arrives
+    void RestartStep();                                   // cancel the pending calls and run the step now
 
     // The profile's requests; never null once awake.
     ProfileRemote* remote() const { return remote_.get(); }

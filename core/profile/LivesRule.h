@@ -12,7 +12,8 @@ struct Lives {
 
 class LivesRule {
 public:
-    LivesRule(int max, float recharge_time) : max_(max < 1 ? 1 : max), recharge_(recharge_time > 0 ? recharge_time : 1) {}
+    LivesRule(int max, float recharge_time)
+        : max_(max < 1 ? 1 : max), recharge_(recharge_time > 0 ? recharge_time : 1) {}
 
     float OneDown(Lives& l) const;  // spend a life
     float OneUp(Lives& l) const;    // gain a life now

@@ -8,7 +8,9 @@ ProfileRemote::Factory& TheFactory() {
 }
 }  // namespace
 
-void ProfileRemote::SetFactory(Factory f) { TheFactory() = std::move(f); }
+void ProfileRemote::SetFactory(Factory f) {
+    TheFactory() = std::move(f);
+}
 
 std::unique_ptr<ProfileRemote> ProfileRemote::Create(Bix& bix) {
     if (auto& f = TheFactory()) return f(bix);

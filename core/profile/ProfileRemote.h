@@ -24,15 +24,16 @@ public:
     virtual ~ProfileRemote() = default;
 
     // Data service.
-    virtual void GetFirstData() {}                        // "/UserData/firstdata"
-    virtual void CoExp(const std::string& tipo) {}        // "/UserData/exp", "get" or "set"
-    virtual void ActualizarMonedero() {}                  // "/UserData/actualizarMonedero"
-    virtual void ActualizarEscudo(float tiempo) {}        // "/UserData/actualizarEscudo"
-    virtual void GamesUserData(int idJuego, int pos) {}   // "/UserData/resumenJuego"
-    virtual void GetFreeItem(int tipo, int idx, int zanuis, const std::string& producto) {}  // "/Bixstyle/compravatar"
-    virtual void Server_UpdateAvatar() {}                 // "/Bixstyle/updateavatar"
-    virtual void SpinBix(int consulta) {}                 // "/Presents/cosecha": 0 read, 1 store, 2 delete
-    virtual void SetLogro(const Logro& l) {}              // "/Logros/set"
+    virtual void GetFirstData() {}                       // "/UserData/firstdata"
+    virtual void CoExp(const std::string& tipo) {}       // "/UserData/exp", "get" or "set"
+    virtual void ActualizarMonedero() {}                 // "/UserData/actualizarMonedero"
+    virtual void ActualizarEscudo(float tiempo) {}       // "/UserData/actualizarEscudo"
+    virtual void GamesUserData(int idJuego, int pos) {}  // "/UserData/resumenJuego"
+    virtual void GetFreeItem(int tipo, int idx, int zanuis, const std::string& producto) {
+    }                                         // "/Bixstyle/compravatar"
+    virtual void Server_UpdateAvatar() {}     // "/Bixstyle/updateavatar"
+    virtual void SpinBix(int consulta) {}     // "/Presents/cosecha": 0 read, 1 store, 2 delete
+    virtual void SetLogro(const Logro& l) {}  // "/Logros/set"
 
     // Game backend; an implementation skips them while the client is missing from the profile object.
     virtual void AddZanuis(int n) {}
@@ -51,9 +52,11 @@ public:
     static std::unique_ptr<ProfileRemote> Create(Bix& bix);
 };
 
-#define BIX_REGISTER_PROFILE_REMOTE(type)                                                                \
-    static const bool BIX_REMOTE_CAT(bix_remote_, __LINE__) = (::bix::ProfileRemote::SetFactory(        \
-        [](::bix::Bix& b) { return std::unique_ptr<::bix::ProfileRemote>(new type(b)); }), true)
+#define BIX_REGISTER_PROFILE_REMOTE(type)                                                       \
+    static const bool BIX_REMOTE_CAT(bix_remote_, __LINE__) =                                   \
+        (::bix::ProfileRemote::SetFactory(                                                      \
+             [](::bix::Bix& b) { return std::unique_ptr<::bix::ProfileRemote>(new type(b)); }), \
+         true)
 #define BIX_REMOTE_CAT2(a, b) a##b
 #define BIX_REMOTE_CAT(a, b) BIX_REMOTE_CAT2(a, b)
 

@@ -29,7 +29,9 @@ DeadlineText::Civil CivilFromDays(int64_t z) {
 }
 constexpr int64_t kDaysToUnixEpoch = 719162;  // 0001-01-01 to 1970-01-01
 
-bool IsLeap(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
+bool IsLeap(int y) {
+    return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+}
 
 // Out of range: the nearest representable end.
 int64_t EdgeTicks(long double t) {
@@ -42,9 +44,11 @@ int64_t DeadlineText::FromUnixSeconds(double seconds) {
     // Whole seconds and the fraction apart, so the sum keeps every tick of the fraction.
     double whole = std::floor(seconds);
     auto frac = static_cast<int64_t>(std::llround((seconds - whole) * kTicksPerSecond));
-    long double t = static_cast<long double>(kUnixEpochTicks) + static_cast<long double>(whole) * kTicksPerSecond;
+    long double t =
+        static_cast<long double>(kUnixEpochTicks) + static_cast<long double>(whole) * kTicksPerSecond;
     if (t <= 0 || t >= static_cast<long double>(kMaxTicks)) return EdgeTicks(t);
-    return std::clamp<int64_t>(kUnixEpochTicks + static_cast<int64_t>(whole) * kTicksPerSecond + frac, 0, kMaxTicks);
+    return std::clamp<int64_t>(kUnixEpochTicks + static_cast<int64_t>(whole) * kTicksPerSecond + frac, 0,
+                               kMaxTicks);
 }
 
 double DeadlineText::ToUnixSeconds(int64_t ticks) {
@@ -80,7 +84,8 @@ DeadlineText::Civil DeadlineText::ToCivil(int64_t ticks) {
 }
 
 int64_t DeadlineText::FromCivil(int year, int month, int day) {
-    return (DaysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) + kDaysToUnixEpoch) *
+    return (DaysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) +
+            kDaysToUnixEpoch) *
            kTicksPerDay;
 }
 

@@ -13,7 +13,7 @@ public:
     static constexpr int64_t kTicksPerSecond = 10'000'000;
     static constexpr int64_t kTicksPerDay = 864'000'000'000;
     static constexpr int64_t kUnixEpochTicks = 621'355'968'000'000'000;  // 1970-01-01
-    static constexpr int64_t kMaxTicks = 3'155'378'975'999'999'999;     // 9999-12-31 23:59:59.9999999
+    static constexpr int64_t kMaxTicks = 3'155'378'975'999'999'999;      // 9999-12-31 23:59:59.9999999
     static constexpr uint64_t kKindMask = uint64_t{3} << 62;
     static constexpr uint64_t kUtcKind = uint64_t{1} << 62;
 

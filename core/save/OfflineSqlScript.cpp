@@ -34,11 +34,19 @@ CheatsOfflineClass ReadCheats(const Row& r) {
     return c;
 }
 // "No lives pending" must be read on the clock the deadlines are measured on.
-std::string NowText() { return DeadlineText::Format(TimeController::NowTicks()); }
+std::string NowText() {
+    return DeadlineText::Format(TimeController::NowTicks());
+}
 
-int ProfileMax() { return Bix::_bix ? Bix::_bix->get_max() : 3; }
-int ProfileVidas() { return Bix::_bix ? Bix::_bix->get_vidas() : 3; }
-int ProfileId() { return Bix::_bix ? Bix::_bix->get_id() : -1; }
+int ProfileMax() {
+    return Bix::_bix ? Bix::_bix->get_max() : 3;
+}
+int ProfileVidas() {
+    return Bix::_bix ? Bix::_bix->get_vidas() : 3;
+}
+int ProfileId() {
+    return Bix::_bix ? Bix::_bix->get_id() : -1;
+}
 }  // namespace
 
 const std::vector<SchemaStep>& OfflineSqlScript::Schema() {
@@ -46,9 +54,11 @@ const std::vector<SchemaStep>& OfflineSqlScript::Schema() {
     // a lives deadline long past.
     static const std::vector<SchemaStep> schema = {
         {1,
-         "CREATE TABLE User (Id INTEGER PRIMARY KEY, idServer INTEGER NOT NULL DEFAULT -1, alias TEXT NOT NULL "
+         "CREATE TABLE User (Id INTEGER PRIMARY KEY, idServer INTEGER NOT NULL DEFAULT -1, alias TEXT NOT "
+         "NULL "
          "DEFAULT 'vacio', vidas INTEGER NOT NULL DEFAULT 0, escudo TEXT, tiempoRest TEXT);"
-         "CREATE TABLE Cheats (idServer INTEGER PRIMARY KEY, vidas INTEGER NOT NULL DEFAULT 0, tiempoReset TEXT);"
+         "CREATE TABLE Cheats (idServer INTEGER PRIMARY KEY, vidas INTEGER NOT NULL DEFAULT 0, tiempoReset "
+         "TEXT);"
          "INSERT INTO Cheats (idServer, vidas, tiempoReset) VALUES (-1, 3, '0');"},
     };
     return schema;
@@ -101,7 +111,9 @@ SqlStatus OfflineSqlScript::Together(const char* what, const std::function<void(
     });
 }
 
-bool OfflineSqlScript::ShouldWipeOnFirstStart() { return !Prefs::HasKey("Init") && !Prefs::HasKey(kWipedKey); }
+bool OfflineSqlScript::ShouldWipeOnFirstStart() {
+    return !Prefs::HasKey("Init") && !Prefs::HasKey(kWipedKey);
+}
 
 void OfflineSqlScript::MarkFirstStartWiped() {
     Prefs::SetInt(kWipedKey, 1);
@@ -117,28 +129,32 @@ SqlStatus OfflineSqlScript::BORRARDB() {
 SqlStatus OfflineSqlScript::GuardarData(int thyid, const std::string& thyalias, const std::string& escudo) {
     SqlStatus s = Write("GuardarData", [&]() -> SqlStatus {
         // The table holds one account; an existing row is never replaced behind the player's back.
-        auto n = dbManager.QueryFirst<int64_t>("SELECT COUNT(*) FROM User", {}, [](const Row& r) { return r.Int64(0); });
+        auto n = dbManager.QueryFirst<int64_t>("SELECT COUNT(*) FROM User", {},
+                                               [](const Row& r) { return r.Int64(0); });
         if (!n) return n.status();
         if (n->value_or(0) > 0) {
             LogError("ERROR - ya existe un usuario local; no se crea otro");
             return SqlStatus::Ok();
         }
-        return dbManager.Execute("INSERT INTO User (idServer, alias, vidas, escudo, tiempoRest) VALUES (?, ?, ?, ?, ?)",
-                                 {thyid, thyalias, ProfileMax(), escudo, NowText()});
+        return dbManager.Execute(
+            "INSERT INTO User (idServer, alias, vidas, escudo, tiempoRest) VALUES (?, ?, ?, ?, ?)",
+            {thyid, thyalias, ProfileMax(), escudo, NowText()});
     });
     // Reload from what is stored now: the new row, or the account that was already there.
     if (s && Bix::_bix) Bix::_bix->LoadData();
     return s;
 }
 
-SqlStatus OfflineSqlScript::ActualizarData(int thyid, const std::string& thyalias, const std::string& escudo) {
+SqlStatus OfflineSqlScript::ActualizarData(int thyid, const std::string& thyalias,
+                                           const std::string& escudo) {
     // Keep the lives deadline the clocks hold rather than "now", which would refill the lives if the
     // app died before the next pause.
     std::string lives = NowText();
     if (TimeController::_TimeController) lives = DeadlineText::Format(TimeController::_TimeController->vidas);
     SqlStatus s = Write("ActualizarData", [&] {
         return dbManager.Execute(
-            "UPDATE User SET idServer = ?, alias = ?, vidas = ?, escudo = ?, tiempoRest = ? WHERE idServer = ?",
+            "UPDATE User SET idServer = ?, alias = ?, vidas = ?, escudo = ?, tiempoRest = ? WHERE idServer = "
+            "?",
             {thyid, thyalias, ProfileVidas(), escudo, lives, thyid});
     });
     if (Bix::_bix) Bix::_bix->alias_name = thyalias;
@@ -147,14 +163,16 @@ SqlStatus OfflineSqlScript::ActualizarData(int thyid, const std::string& thyalia
 
 SqlResult<std::optional<OffUserClass>> OfflineSqlScript::GetData() {
     SqlResult<std::optional<OffUserClass>> r =
-        dbManager.isOpen() ? dbManager.QueryFirst<OffUserClass>("SELECT * FROM User ORDER BY Id", {}, ReadUser)
-                           : SqlResult<std::optional<OffUserClass>>(SqlStatus::Fail(-1, "database is not open"));
+        dbManager.isOpen()
+            ? dbManager.QueryFirst<OffUserClass>("SELECT * FROM User ORDER BY Id", {}, ReadUser)
+            : SqlResult<std::optional<OffUserClass>>(SqlStatus::Fail(-1, "database is not open"));
     if (!r) LogError("Error en la base de datos local (GetData): " + r.error());
     return r;
 }
 
 SqlStatus OfflineSqlScript::ActualizarEscudo(const std::string& tiempo) {
-    return Write("ActualizarEscudo", [&] { return dbManager.Execute("UPDATE User SET escudo = ? WHERE Id = 1", {tiempo}); });
+    return Write("ActualizarEscudo",
+                 [&] { return dbManager.Execute("UPDATE User SET escudo = ? WHERE Id = 1", {tiempo}); });
 }
 
 SqlStatus OfflineSqlScript::ActualizarVidas(const std::string& tiempo) {
@@ -176,8 +194,9 @@ SqlStatus OfflineSqlScript::GuardarCheats(const std::string& tiempo) {
 
 SqlResult<std::optional<CheatsOfflineClass>> OfflineSqlScript::GetCheats() {
     SqlResult<std::optional<CheatsOfflineClass>> r =
-        dbManager.isOpen() ? dbManager.QueryFirst<CheatsOfflineClass>("SELECT * FROM Cheats", {}, ReadCheats)
-                           : SqlResult<std::optional<CheatsOfflineClass>>(SqlStatus::Fail(-1, "database is not open"));
+        dbManager.isOpen()
+            ? dbManager.QueryFirst<CheatsOfflineClass>("SELECT * FROM Cheats", {}, ReadCheats)
+            : SqlResult<std::optional<CheatsOfflineClass>>(SqlStatus::Fail(-1, "database is not open"));
     if (!r) LogError("Error en la base de datos local (GetCheats): " + r.error());
     return r;
 }

@@ -5,8 +5,8 @@
 #include "core/save/DeadlineText.h"
 #include "core/save/OfflineSqlScript.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/World.h"
 #include "platform/core/Log.h"
+#include "platform/core/World.h"
 #include "platform/device/TrustedClock.h"
 
 namespace bix {
@@ -23,10 +23,16 @@ int64_t ParseStored(const std::optional<std::string>& text) {
 }
 }  // namespace
 
-void TimeController::SetClock(std::function<double()> clock) { Clock() = std::move(clock); }
+void TimeController::SetClock(std::function<double()> clock) {
+    Clock() = std::move(clock);
+}
 
-double TimeController::Now() { return Clock() ? Clock()() : TrustedClock::UtcNow(); }
-int64_t TimeController::NowTicks() { return DeadlineText::FromUnixSeconds(Now()); }
+double TimeController::Now() {
+    return Clock() ? Clock()() : TrustedClock::UtcNow();
+}
+int64_t TimeController::NowTicks() {
+    return DeadlineText::FromUnixSeconds(Now());
+}
 
 void TimeController::Awake() {
     if (!ClaimSingleton(_TimeController)) return;
@@ -72,8 +78,10 @@ float TimeController::SaberRestante(std::string_view key) {
     float left = diff < 0 ? 0.0f : static_cast<float>(diff);
     // A passed deadline becomes the present; a future one stays where it was.
     int64_t anchored = DeadlineText::AddSeconds(NowTicks(), left);
-    if (key == "escudos") escudos = anchored;
-    else vidas = anchored;
+    if (key == "escudos")
+        escudos = anchored;
+    else
+        vidas = anchored;
     WriteTimestamp(key == "cheat" ? "vidas" : key);
     return left;
 }
@@ -116,8 +124,10 @@ int64_t TimeController::ReadTimestamp(std::string_view key) {
         field = ParseStored((*row)->tiempoRest);
     } else {
         auto mirror = save->GetCheats();
-        if (mirror && mirror->has_value()) field = ParseStored((*mirror)->tiempoReset);
-        else field = ParseStored((*row)->tiempoRest);  // no mirror: the row's own deadline
+        if (mirror && mirror->has_value())
+            field = ParseStored((*mirror)->tiempoReset);
+        else
+            field = ParseStored((*row)->tiempoRest);  // no mirror: the row's own deadline
     }
     return field;
 }

@@ -9,7 +9,8 @@
 namespace bix {
 
 uint32_t GameOfTheDay::Seed(int year, int month, int day) {
-    return static_cast<uint32_t>(static_cast<uint64_t>(DeadlineText::FromCivil(year, month, day)) & 0xffffffffu);
+    return static_cast<uint32_t>(static_cast<uint64_t>(DeadlineText::FromCivil(year, month, day)) &
+                                 0xffffffffu);
 }
 
 int GameOfTheDay::Draw(int count, int year, int month, int day) {

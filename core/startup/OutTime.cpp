@@ -18,7 +18,8 @@ std::string OutTime::Format(double utcSeconds) {
     int h = static_cast<int>(tod / 3600), m = static_cast<int>(tod / 60 % 60), s = static_cast<int>(tod % 60);
     int h12 = h % 12 == 0 ? 12 : h % 12;
     char buf[48];
-    std::snprintf(buf, sizeof buf, "%d/%d/%d %d:%02d:%02d %s", c.month, c.day, c.year, h12, m, s, h < 12 ? "AM" : "PM");
+    std::snprintf(buf, sizeof buf, "%d/%d/%d %d:%02d:%02d %s", c.month, c.day, c.year, h12, m, s,
+                  h < 12 ? "AM" : "PM");
     return buf;
 }
 
@@ -30,8 +31,8 @@ std::optional<double> OutTime::Parse(std::string_view text) {
         static_cast<size_t>(n) != t.size())
         return std::nullopt;
     std::string half(ampm);
-    if ((half != "AM" && half != "PM") || mo < 1 || mo > 12 || d < 1 || d > 31 || y < 1 || y > 9999 || h < 1 ||
-        h > 12 || mi < 0 || mi > 59 || s < 0 || s > 59)
+    if ((half != "AM" && half != "PM") || mo < 1 || mo > 12 || d < 1 || d > 31 || y < 1 || y > 9999 ||
+        h < 1 || h > 12 || mi < 0 || mi > 59 || s < 0 || s > 59)
         return std::nullopt;
     int h24 = h % 12 + (half == "PM" ? 12 : 0);
     int64_t ticks = DeadlineText::FromCivil(y, mo, d);

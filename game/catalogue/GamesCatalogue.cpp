@@ -43,7 +43,8 @@ std::vector<BixGame> GamesCatalogue::Parse(const std::string& json, const std::s
             g.capacidad3 = j.value("capacidad3", g.capacidad3);
             g.thumbnail = j.value("thumbnail", g.thumbnail);
             g.mini_thumbnail = j.value("mini_thumbnail", g.mini_thumbnail);
-            if (j.contains("BG_color")) g.BG_color = Color::FromHex(j.at("BG_color").get<std::string>(), g.BG_color);
+            if (j.contains("BG_color"))
+                g.BG_color = Color::FromHex(j.at("BG_color").get<std::string>(), g.BG_color);
             g.isNew = j.value("isNew", g.isNew);
             g.inDev = j.value("inDev", g.inDev);
             g.hidden = j.value("hidden", g.hidden);

@@ -15,10 +15,14 @@ void Logro::update() {
 
 int Logro::nextThreshold() const {
     switch (trophy) {
-        case 0: return Int1;
-        case 1: return Int2;
-        case 2: return Int3;
-        default: return -1;
+        case 0:
+            return Int1;
+        case 1:
+            return Int2;
+        case 2:
+            return Int3;
+        default:
+            return -1;
     }
 }
 

@@ -7,10 +7,10 @@
 #include "core/profile/ProfileRemote.h"
 #include "platform/core/AtomicFile.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/World.h"
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
 #include "platform/core/Prefs.h"
+#include "platform/core/World.h"
 
 namespace bix {
 
@@ -25,7 +25,8 @@ void Logros::Awake() {
     _o = Ref<Logros>(this);
     DontDestroyOnLoad(gameObject());
     loaded = true;
-    std::stable_sort(logros.begin(), logros.end(), [](const Logro& a, const Logro& b) { return a.sort < b.sort; });
+    std::stable_sort(logros.begin(), logros.end(),
+                     [](const Logro& a, const Logro& b) { return a.sort < b.sort; });
     for (auto& l : logros) l.ctrl = Ref<Logros>(this);
 }
 
@@ -36,7 +37,8 @@ Logro* Logros::Find(int id) {
 }
 
 int Logros::CountLoadable() const {
-    return static_cast<int>(std::count_if(logros.begin(), logros.end(), [](const Logro& l) { return l.id >= 0; }));
+    return static_cast<int>(
+        std::count_if(logros.begin(), logros.end(), [](const Logro& l) { return l.id >= 0; }));
 }
 
 void Logros::add_interacciones(int logro_id, int no_interacciones) {

@@ -168,8 +168,9 @@ TEST_F(BixRulesTest, ExperienceAcrossTheLevels) {
     EXPECT_EQ(b.av_color_cuerpo, -1) << "no experience means no look yet";
     struct Case {
         int exp, level, used, needed, max;
-    } cases[] = {{4, 1, 3, 4, 3}, {5, 2, 0, 6, 3}, {949, 15, 0, 350, 4}, {3549, 19, 0, 1250, 5},
-                 {18049, 25, 0, 5000, 5}, {25000, 25, 6951, 5000, 5}, {-3, 0, 0, 1, 3}};
+    } cases[] = {{4, 1, 3, 4, 3},        {5, 2, 0, 6, 3},         {949, 15, 0, 350, 4},
+                 {3549, 19, 0, 1250, 5}, {18049, 25, 0, 5000, 5}, {25000, 25, 6951, 5000, 5},
+                 {-3, 0, 0, 1, 3}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.exp);
         b.exp = c.exp;
@@ -281,10 +282,8 @@ TEST_F(BixRulesTest, Percentiles) {
         const char* most;
         const char* worst;
     } cases[] = {
-        {{-1, -1, -1, -1, -1, -1, -1}, "VS", "VS"},
-        {{0, 0, 0, 0, 0, 0, 0}, "VS", "VS"},
-        {{10, 80, 30, 80, 5, -1, 5}, "LM", "Cin"},
-        {{-1, -1, 40, -1, -1, -1, -1}, "VS", "VS"},
+        {{-1, -1, -1, -1, -1, -1, -1}, "VS", "VS"},   {{0, 0, 0, 0, 0, 0, 0}, "VS", "VS"},
+        {{10, 80, 30, 80, 5, -1, 5}, "LM", "Cin"},    {{-1, -1, 40, -1, -1, -1, -1}, "VS", "VS"},
         {{20, -1, -1, -1, -1, -1, 60}, "Emo", "Lin"},
     };
     for (const auto& c : cases) {

@@ -25,10 +25,14 @@ class RecordingRemote : public ProfileRemote {
 public:
     explicit RecordingRemote(std::vector<std::string>* log) : log_(log) {}
     void GetFirstData() override { Add("firstdata"); }
-    void CoExp(const std::string& tipo) override { Add("exp " + tipo + " " + std::to_string(Bix::_bix->exp)); }
+    void CoExp(const std::string& tipo) override {
+        Add("exp " + tipo + " " + std::to_string(Bix::_bix->exp));
+    }
     void ActualizarMonedero() override { Add("monedero " + std::to_string(Bix::_bix->zanuis)); }
     void ActualizarEscudo(float t) override { Add("escudo " + std::to_string(static_cast<int>(t))); }
-    void GamesUserData(int id, int pos) override { Add("resumen " + std::to_string(id) + " " + std::to_string(pos)); }
+    void GamesUserData(int id, int pos) override {
+        Add("resumen " + std::to_string(id) + " " + std::to_string(pos));
+    }
     void GetFreeItem(int tipo, int idx, int z, const std::string& p) override {
         Add("compra " + std::to_string(tipo) + " " + std::to_string(idx) + " " + p);
     }
@@ -144,10 +148,13 @@ protected:
     }
     int64_t NowTicks() const { return DeadlineText::FromUnixSeconds(clock_); }
     double LivesDeadlineIn() const {
-        return static_cast<double>(TimeController::_TimeController->vidas - NowTicks()) / DeadlineText::kTicksPerSecond;
+        return static_cast<double>(TimeController::_TimeController->vidas - NowTicks()) /
+               DeadlineText::kTicksPerSecond;
     }
     bool Sent(const std::string& s) const { return std::find(sent.begin(), sent.end(), s) != sent.end(); }
-    int CountSent(const std::string& s) const { return static_cast<int>(std::count(sent.begin(), sent.end(), s)); }
+    int CountSent(const std::string& s) const {
+        return static_cast<int>(std::count(sent.begin(), sent.end(), s));
+    }
 
     std::filesystem::path dir_;
     std::unique_ptr<Engine> engine_;

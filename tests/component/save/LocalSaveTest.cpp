@@ -171,14 +171,16 @@ TEST_F(LocalSaveTest, AKilledSaveLeavesTheLastStateWhole) {
         auto db = Database::Open(path, OfflineSqlScript::Schema());
         ASSERT_TRUE(db.ok()) << db.error();
         auto row = db->QueryFirst<std::pair<std::string, std::string>>(
-            "SELECT alias, escudo FROM User", {}, [](const Row& r) { return std::pair(r.Text(0), r.Text(1)); });
+            "SELECT alias, escudo FROM User", {},
+            [](const Row& r) { return std::pair(r.Text(0), r.Text(1)); });
         ASSERT_TRUE(row.ok()) << row.error();
         ASSERT_TRUE(row->has_value());
         auto [alias, escudo] = **row;
         if (alias == "Bixi") continue;  // killed before the first commit
         ASSERT_EQ(alias[0], 'v');
         EXPECT_EQ(DeadlineText::Format(std::stoi(alias.substr(1))), escudo) << "a torn row";
-        auto count = db->QueryFirst<int64_t>("SELECT COUNT(*) FROM User", {}, [](const Row& r) { return r.Int64(0); });
+        auto count =
+            db->QueryFirst<int64_t>("SELECT COUNT(*) FROM User", {}, [](const Row& r) { return r.Int64(0); });
         EXPECT_EQ(**count, 1);
     }
     StartEngine();

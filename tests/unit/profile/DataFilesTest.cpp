@@ -25,7 +25,8 @@ TEST(DataFilesTest, ShippedCatalogueHoldsTwentyPlayableGames) {
         EXPECT_GE(g.unlockLevel, 0);
         EXPECT_LE(g.unlockLevel, 25);
         unlockLevels.insert(g.unlockLevel);
-        for (const auto* code : {&g.PriIntel, &g.PriIntel2, &g.SecIntel, &g.SecIntel2}) EXPECT_TRUE(kCodes.count(*code));
+        for (const auto* code : {&g.PriIntel, &g.PriIntel2, &g.SecIntel, &g.SecIntel2})
+            EXPECT_TRUE(kCodes.count(*code));
         EXPECT_NE(g.PriIntel, "NULL");
         EXPECT_GE(g.logro_id, 0);
         logros.insert(g.logro_id);
@@ -50,8 +51,8 @@ TEST(DataFilesTest, ShippedCatalogueHoldsTwentyPlayableGames) {
 TEST(DataFilesTest, ShippedWardrobeListsAreNumberedInOrder) {
     ProfileSetup s = ProfileSetup::Load();
     EXPECT_FLOAT_EQ(s.recharge_time, 1800);
-    for (const auto* list : {&s.stock_color_cuerpo, &s.stock_pelo, &s.stock_ropa, &s.stock_cabeza, &s.stock_disfraz,
-                             &s.stock_accesorio, &s.stock_isla}) {
+    for (const auto* list : {&s.stock_color_cuerpo, &s.stock_pelo, &s.stock_ropa, &s.stock_cabeza,
+                             &s.stock_disfraz, &s.stock_accesorio, &s.stock_isla}) {
         ASSERT_FALSE(list->empty());
         for (size_t i = 0; i < list->size(); ++i) {
             EXPECT_EQ((*list)[i].idx, static_cast<int>(i));
@@ -77,14 +78,17 @@ TEST(DataFilesTest, BadRecordsAreRefusedNotFatal) {
     EXPECT_TRUE(GamesCatalogue::Parse("{not json", "test").empty());
     EXPECT_TRUE(GamesCatalogue::Parse(R"({"id":1})", "test").empty());
 
-    auto items = AvatarStock::Parse(R"([{"price":2},{"price":"x"},{"price":-100,"isAvailable":true}])", "test");
+    auto items =
+        AvatarStock::Parse(R"([{"price":2},{"price":"x"},{"price":-100,"isAvailable":true}])", "test");
     ASSERT_EQ(items.size(), 3u);  // a bad item keeps its place: positions are identities
     EXPECT_EQ(items[1].idx, 1);
     EXPECT_FALSE(items[1].isAvailable);
     EXPECT_TRUE(items[2].isPromoOnly());
     EXPECT_FALSE(items[2].isFree());
 
-    auto periods = SeasonalEvents::Parse(R"([{"mesInicio":13,"diaInicio":1,"mesFin":1,"diaFin":2},{"mesInicio":1,"diaInicio":1,"mesFin":1,"diaFin":2}])", "test");
+    auto periods = SeasonalEvents::Parse(
+        R"([{"mesInicio":13,"diaInicio":1,"mesFin":1,"diaFin":2},{"mesInicio":1,"diaInicio":1,"mesFin":1,"diaFin":2}])",
+        "test");
     EXPECT_EQ(periods.size(), 1u);
 }
 

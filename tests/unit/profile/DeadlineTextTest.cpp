@@ -7,7 +7,8 @@ namespace bix {
 namespace {
 
 TEST(DeadlineTextTest, RoundTripKeepsEveryTick) {
-    const int64_t cases[] = {0, 1, DeadlineText::kUnixEpochTicks, 639'012'345'678'901'234, DeadlineText::kMaxTicks};
+    const int64_t cases[] = {0, 1, DeadlineText::kUnixEpochTicks, 639'012'345'678'901'234,
+                             DeadlineText::kMaxTicks};
     for (int64_t t : cases) {
         std::string text = DeadlineText::Format(t);
         auto back = DeadlineText::Parse(text);
@@ -23,11 +24,11 @@ TEST(DeadlineTextTest, UtcKindIsBit62AndIsClearedOnRead) {
         const char* text;
         std::optional<int64_t> ticks;
     } cases[] = {
-        {"0", 0},                                       // never set
-        {"621355968000000000", DeadlineText::kUnixEpochTicks},  // moved without kind bits
-        {"5233041986427387904", DeadlineText::kUnixEpochTicks}, // UTC kind
-        {"-8602016068854775808", DeadlineText::kUnixEpochTicks}, // local kind
-        {"-3990330050427387904", DeadlineText::kUnixEpochTicks}, // both kind bits
+        {"0", 0},                                                 // never set
+        {"621355968000000000", DeadlineText::kUnixEpochTicks},    // moved without kind bits
+        {"5233041986427387904", DeadlineText::kUnixEpochTicks},   // UTC kind
+        {"-8602016068854775808", DeadlineText::kUnixEpochTicks},  // local kind
+        {"-3990330050427387904", DeadlineText::kUnixEpochTicks},  // both kind bits
         {"+5", 5},
         {"", std::nullopt},
         {"12a", std::nullopt},
@@ -44,7 +45,8 @@ TEST(DeadlineTextTest, UtcKindIsBit62AndIsClearedOnRead) {
 TEST(DeadlineTextTest, UnixSecondsConvertBothWays) {
     EXPECT_EQ(DeadlineText::FromUnixSeconds(0), DeadlineText::kUnixEpochTicks);
     EXPECT_EQ(DeadlineText::FromUnixSeconds(1.5), DeadlineText::kUnixEpochTicks + 15'000'000);
-    EXPECT_DOUBLE_EQ(DeadlineText::ToUnixSeconds(DeadlineText::FromUnixSeconds(1'798'000'000)), 1'798'000'000);
+    EXPECT_DOUBLE_EQ(DeadlineText::ToUnixSeconds(DeadlineText::FromUnixSeconds(1'798'000'000)),
+                     1'798'000'000);
     EXPECT_EQ(DeadlineText::FromUnixSeconds(-1e12), 0);  // clamped to the earliest moment
 }
 
@@ -56,7 +58,8 @@ TEST(DeadlineTextTest, CalendarMoves) {
     c = DeadlineText::ToCivil(DeadlineText::AddYears(leapDay, 1));
     EXPECT_EQ(c.month, 2);
     EXPECT_EQ(c.day, 28);
-    EXPECT_EQ(DeadlineText::AddYears(leapDay, 1) % DeadlineText::kTicksPerDay, 3600 * DeadlineText::kTicksPerSecond);
+    EXPECT_EQ(DeadlineText::AddYears(leapDay, 1) % DeadlineText::kTicksPerDay,
+              3600 * DeadlineText::kTicksPerSecond);
     EXPECT_EQ(DeadlineText::AddYears(DeadlineText::FromCivil(9500, 1, 1), 1000), DeadlineText::kMaxTicks);
     EXPECT_EQ(DeadlineText::AddSeconds(10, -1e6), 0);
     EXPECT_EQ(DeadlineText::FromCivil(1, 1, 1), 0);

@@ -80,8 +80,8 @@ TEST(LivesRuleTest, RebuildFromTheDeadline) {
         float remaining;
         Lives after;
     } cases[] = {
-        {2000, {1, 2000}}, {0, {3, 0}}, {9000, {0, 5400}}, {1799.2f, {2, 1800}}, {1800, {2, 1800}},
-        {3600.5f, {0, 3601}},
+        {2000, {1, 2000}},    {0, {3, 0}},       {9000, {0, 5400}},
+        {1799.2f, {2, 1800}}, {1800, {2, 1800}}, {3600.5f, {0, 3601}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.remaining);
@@ -155,8 +155,10 @@ TEST(LivesRuleTest, TimeToTheNextLife) {
     struct Next {
         Lives l;
         float next;
-    } cases[] = {{{3, 0}, 0}, {{2, 1800}, 1800}, {{2, 200}, 200}, {{1, 2000}, 200}, {{0, 5400}, 1800}, {{0, 3601}, 1}};
-    for (const auto& c : cases) EXPECT_FLOAT_EQ(k3.ToNextLife(c.l), c.next) << c.l.vidas << " " << c.l.next_vida;
+    } cases[] = {{{3, 0}, 0},      {{2, 1800}, 1800}, {{2, 200}, 200},
+                 {{1, 2000}, 200}, {{0, 5400}, 1800}, {{0, 3601}, 1}};
+    for (const auto& c : cases)
+        EXPECT_FLOAT_EQ(k3.ToNextLife(c.l), c.next) << c.l.vidas << " " << c.l.next_vida;
 }
 
 }  // namespace

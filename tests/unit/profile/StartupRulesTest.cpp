@@ -56,8 +56,8 @@ TEST(StartupRulesTest, OutTimeTextRoundTrips) {
         ASSERT_TRUE(back);
         EXPECT_DOUBLE_EQ(*back, c.utc);
     }
-    for (const char* bad : {"", "garbage", "13/1/2026 1:00:00 AM", "4/31/2026 1:00:00 AM", "1/1/2026 0:00:00 AM",
-                            "1/1/2026 1:00:00 XM", "1/1/2026 1:00:00 AM trailing"})
+    for (const char* bad : {"", "garbage", "13/1/2026 1:00:00 AM", "4/31/2026 1:00:00 AM",
+                            "1/1/2026 0:00:00 AM", "1/1/2026 1:00:00 XM", "1/1/2026 1:00:00 AM trailing"})
         EXPECT_FALSE(OutTime::Parse(bad)) << bad;
 }
 
@@ -67,7 +67,8 @@ TEST(StartupRulesTest, ResumeAfterMoreThan120SecondsIsALongAbsence) {
     struct Case {
         double later;
         bool longAbsence;
-    } cases[] = {{0, false}, {119.9, false}, {120, false}, {120.9, false}, {121, true}, {3600, true}, {-50, false}};
+    } cases[] = {{0, false},  {119.9, false}, {120, false}, {120.9, false},
+                 {121, true}, {3600, true},   {-50, false}};
     for (const auto& c : cases) {
         auto away = OutTime::Away(stored, out + c.later);
         ASSERT_TRUE(away);
@@ -88,12 +89,13 @@ TEST(StartupRulesTest, SeasonalPeriodsWrapOverTheNewYear) {
         int y, m, d;
         bool in;
     } cases[] = {
-        {&xmas, 2026, 12, 31, true}, {&xmas, 2027, 1, 2, true},  {&xmas, 2027, 1, 10, false},
+        {&xmas, 2026, 12, 31, true}, {&xmas, 2027, 1, 2, true},    {&xmas, 2027, 1, 10, false},
         {&xmas, 2026, 12, 20, true}, {&xmas, 2026, 12, 19, false}, {&xmas, 2027, 1, 6, true},
         {&oneDay, 2026, 3, 1, true}, {&oneDay, 2026, 3, 2, false}, {&oneDay, 2026, 2, 28, false},
         {&leap, 2027, 2, 28, true},  {&leap, 2028, 2, 28, false},  {&leap, 2028, 2, 29, true},
     };
-    for (const auto& c : cases) EXPECT_EQ(c.p->Contains(c.y, c.m, c.d), c.in) << c.y << "-" << c.m << "-" << c.d;
+    for (const auto& c : cases)
+        EXPECT_EQ(c.p->Contains(c.y, c.m, c.d), c.in) << c.y << "-" << c.m << "-" << c.d;
 }
 
 }  // namespace
