@@ -6,6 +6,7 @@
 #include <climits>
 
 #include "localservice/FormFields.h"
+#include "localservice/PromoCodes.h"
 
 namespace bix::localservice {
 namespace {
@@ -209,18 +210,15 @@ CloudScripts::Run CloudScripts::EventoRegistroCodigo(const BackendCaller& caller
     return {json{{"returnValue", true}}};
 }
 
-bool CloudScripts::ClaimCode(const std::string& code, const std::string& owner, const std::string& playfabId) {
-    Database& db = ctx_.db();
-    auto s = db.Execute("INSERT OR IGNORE INTO bk_codes(codigo, owner, playfab_id, claimed_at) VALUES(?,?,?,?)",
-                        {code, owner, playfabId, ctx_.Now()});
-    return s && db.changes() == 1;
+bool CloudScripts::ClaimCode(const std::string& code, const std::string& owner) {
+    return PromoCodes::Use(ctx_.db(), code, owner, ctx_.Now());
 }
 
-// A well-formed product code pays once per account.
+// A known product code pays once per account.
 CloudScripts::Run CloudScripts::ClaimProductCode(const BackendCaller& caller, const json& arg) {
     auto code = StringArg(arg, "code");
     if (!code || code->size() > 128) return Run::Fail("JavascriptException", "code must be a string");
-    bool ok = ParseProductCode(*code) && ClaimCode(*code, "pf:" + caller.playfabId, caller.playfabId);
+    bool ok = ParseProductCode(*code) && ClaimCode(*code, "pf:" + caller.playfabId);
     return {json{{"returnValue", ok}}};
 }
 
@@ -239,14 +237,14 @@ CloudScripts::Run CloudScripts::ActualizaRanking(const BackendCaller& caller, co
     return {json{{"exito", true}, {"mensaje", ""}}};
 }
 
-// A product code registers once per data-service user.
+// A known product code registers once per data-service user.
 CloudScripts::Run CloudScripts::RegistroCodigo(const BackendCaller& caller, const json& arg) {
     auto user = IntArg(arg, "idUser");
     auto code = StringArg(arg, "codigo");
     std::string sent = code.value_or("");
-    if (!user || !code || code->size() > 128 || !ParseProductCode(*code))
+    if (!user || !code || code->size() > 128 || !ParseProductCode(*code) || !PromoCodes::Exists(ctx_.db(), *code))
         return {json{{"exito", false}, {"mensaje", "Código no válido"}, {"codigo", sent.substr(0, 128)}}};
-    if (!ClaimCode(*code, "user:" + std::to_string(*user), caller.playfabId))
+    if (!ClaimCode(*code, "user:" + std::to_string(*user)))
         return {json{{"exito", false}, {"mensaje", "Código ya registrado"}, {"codigo", sent}}};
     return {json{{"exito", true}, {"mensaje", "Código registrado"}, {"codigo", sent}}};
 }

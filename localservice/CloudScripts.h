@@ -51,7 +51,7 @@ private:
     Run GetRanking(const BackendCaller& caller, const nlohmann::json& arg);
     Run HolaMundo(const nlohmann::json& arg);
 
-    bool ClaimCode(const std::string& code, const std::string& owner, const std::string& playfabId);
+    bool ClaimCode(const std::string& code, const std::string& owner);
 
     ServiceContext& ctx_;
     BackendPlayerData& data_;

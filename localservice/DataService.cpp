@@ -5,12 +5,13 @@
 namespace bix::localservice {
 
 DataService::DataService(ServiceContext& ctx)
-    : ctx_(ctx), userData_(ctx), games_(ctx), style_(ctx), logros_(ctx), events_(ctx) {
+    : ctx_(ctx), userData_(ctx), games_(ctx), style_(ctx), logros_(ctx), events_(ctx), shop_(ctx) {
     userData_.Register(router_);
     games_.Register(router_);
     style_.Register(router_);
     logros_.Register(router_);
     events_.Register(router_);
+    shop_.Register(router_);
 }
 
 std::optional<FormFields> DataService::FormOf(const ServiceRequest& request) {

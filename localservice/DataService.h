@@ -9,6 +9,7 @@
 #include "localservice/LogrosRequests.h"
 #include "localservice/ServiceContext.h"
 #include "localservice/ServiceRequest.h"
+#include "localservice/ShopRequests.h"
 #include "localservice/StyleRequests.h"
 #include "localservice/UserDataRequests.h"
 
@@ -36,6 +37,7 @@ private:
     StyleRequests style_;
     LogrosRequests logros_;
     EventsRequests events_;
+    ShopRequests shop_;
 };
 
 }  // namespace bix::localservice

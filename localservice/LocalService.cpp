@@ -9,7 +9,9 @@
 
 #include "localservice/DataService.h"
 #include "localservice/GameBackend.h"
+#include "localservice/EventSchedule.h"
 #include "localservice/Population.h"
+#include "localservice/PromoCodes.h"
 #include "localservice/ServiceContext.h"
 #include "localservice/ServiceSchema.h"
 
@@ -77,7 +79,10 @@ bool LocalService::Start(const LocalServiceOptions& options) {
     m.db = std::move(*db);
     m.db.Execute("PRAGMA journal_mode = WAL");  // readers of the file never block the server
     m.ctx = std::make_unique<ServiceContext>(m.db, m.options);
-    if (auto s = Population::Ensure(m.db, m.options, m.ctx->Now()); !s) {
+    SqlStatus seeded = Population::Ensure(m.db, m.options, m.ctx->Now());
+    if (seeded) seeded = PromoCodes::Seed(m.db);
+    if (seeded) seeded = EventSchedule::Bring(m.db, m.options, m.ctx->Now());
+    if (auto s = seeded; !s) {
         m.error = "population: " + s.message();
         m.db.Close();
         return false;

@@ -11,6 +11,7 @@ public:
     void Register(FormRouter& router);
 
     std::string Get(const FormFields& form);  // "tier,progress"; "0,0" before any progress
+    std::string Set(const FormFields& form);  // stores tier ("guardados") and counter ("interacciones")
 
 private:
     ServiceContext& ctx_;

@@ -181,10 +181,30 @@ CREATE TABLE bk_script_events(
 );
 )sql";
 
+// Promo codes as data, with their uses by player or backend account.
+constexpr const char* kCodesV2 = R"sql(
+DROP TABLE bk_codes;
+CREATE TABLE promo_codes(
+    code TEXT PRIMARY KEY,
+    lote INTEGER NOT NULL,
+    company TEXT NOT NULL,
+    personaje INTEGER NOT NULL,
+    zanuis INTEGER NOT NULL,
+    escudo REAL NOT NULL,
+    items TEXT NOT NULL
+);
+CREATE TABLE code_uses(
+    code TEXT NOT NULL REFERENCES promo_codes(code),
+    owner TEXT NOT NULL,
+    at REAL NOT NULL,
+    PRIMARY KEY(code, owner)
+);
+)sql";
+
 }  // namespace
 
 const std::vector<SchemaStep>& ServiceSchema() {
-    static const std::vector<SchemaStep> steps = {{1, kDataServiceV1}};
+    static const std::vector<SchemaStep> steps = {{1, kDataServiceV1}, {2, kCodesV2}};
     return steps;
 }
 

@@ -16,6 +16,7 @@ void UserDataRequests::Register(FormRouter& router) {
     router.Add("/UserData/exp", [this](const FormFields& f) { return Exp(f); });
     router.Add("/UserData/actualizarMonedero", [this](const FormFields& f) { return ActualizarMonedero(f); });
     router.Add("/UserData/actualizarEscudo", [this](const FormFields& f) { return ActualizarEscudo(f); });
+    router.Add("/Bubbles/datos", [this](const FormFields& f) { return BubblesDatos(f); });
 }
 
 std::string UserDataRequests::AppStatus(const FormFields&) {
@@ -136,6 +137,40 @@ std::string UserDataRequests::ActualizarEscudo(const FormFields& form) {
     if (!db.Execute("UPDATE players SET shield_until = ? WHERE id = ?", {next, *id})) return {};
     if (!Players::UpdateDevice(db, *id, form)) return {};
     return CommaWriter().Real(ShieldLeft(next)).str();
+}
+
+// One profile value, named by the client as a column expression. Only the six the notice bubble
+// asks are recognised, each read through a fixed statement; anything else is refused, never run.
+std::string UserDataRequests::BubblesDatos(const FormFields& form) {
+    Database& db = ctx_.db();
+    auto id = Players::FromForm(db, form, "idUser");
+    auto query = form.Get("query");
+    if (!id || !query) return {};
+    struct Column {
+        const char* query;
+        const char* sql;
+    };
+    static const Column columns[] = {
+        {"mail", "SELECT COALESCE(mail, 'vacio') FROM players WHERE id = ?"},
+        {"pais", "SELECT pais FROM players WHERE id = ?"},
+        {"sexo", "SELECT sexo FROM players WHERE id = ?"},
+        {"YEAR(edad)", "SELECT edad FROM players WHERE id = ?"},
+        {"profesion", "SELECT profesion FROM players WHERE id = ?"},
+        {"estudios", "SELECT estudios FROM players WHERE id = ?"},
+    };
+    for (const auto& c : columns) {
+        if (*query != c.query) continue;
+        auto v = db.QueryFirst<std::string>(c.sql, {*id}, [](const Row& r) { return r.Text(0); });
+        if (!v || !v->has_value()) return {};
+        std::string value = **v;
+        if (*query == "YEAR(edad)") {  // "M/d/yyyy": the year is the last part
+            size_t slash = value.rfind('/');
+            value = slash == std::string::npos ? "1753" : value.substr(slash + 1, 4);
+        }
+        Players::UpdateDevice(db, *id, form);
+        return CommaWriter::Clean(value);
+    }
+    return {};
 }
 
 }  // namespace bix::localservice

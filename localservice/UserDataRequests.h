@@ -17,6 +17,7 @@ public:
     std::string Exp(const FormFields& form);
     std::string ActualizarMonedero(const FormFields& form);
     std::string ActualizarEscudo(const FormFields& form);
+    std::string BubblesDatos(const FormFields& form);
 
     static constexpr const char* kMailTaken = "el mail ya existe";
     static constexpr size_t kMaxText = 200;  // longest name, mail or profile value we keep

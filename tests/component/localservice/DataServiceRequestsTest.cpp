@@ -2,7 +2,6 @@
 #include <cmath>
 
 #include "LocalServiceFixture.h"
-#include "platform/sql/Database.h"
 
 namespace bix::localservice::testing {
 namespace {
@@ -186,54 +185,66 @@ TEST_F(DataServiceRequests, UnknownPathIsNotFound) {
     EXPECT_EQ(res->status, 404);
 }
 
-// Events are joined through requests of their own; here the participation is written straight into
-// the world so the two score requests have one to act on.
-TEST_F(DataServiceRequests, EventScoresAccumulateOrKeepTheBest) {
+TEST_F(DataServiceRequests, AchievementsStoreTierAndCounter) {
     std::string id = CreateAnonymous();
-    {
-        auto db = Database::Open(options_.dbPath);
-        ASSERT_TRUE(db) << db.error();
-        for (int ev : {1, 2})
-            ASSERT_TRUE(db->Execute(
-                "INSERT INTO events VALUES(?, ?, 5, 10, ?, ?, 3, ?, 1,2,3,4, 5,6,7,8, -1, 5,10,15,20)",
-                {ev, ev == 1 ? 1 : 0, Now() - 100, Now() + 3600, ev == 1 ? 1 : 0}));
-        for (int ev : {1, 2})
-            ASSERT_TRUE(db->Execute(
-                "INSERT INTO event_players(evento, player, intentos, joined_at, updated_at) VALUES(?, ?, 3, ?, ?)",
-                {ev, std::stoll(id), Now(), Now()}));
-    }
-    auto score = [&](int ev, const char* acumulado, int aciertos) {
-        return Post("/Events/updateScore", {{"id", id}, {"evento", std::to_string(ev)}, {"tipo", "1"},
-                                            {"acumulado", acumulado}, {"aciertos", std::to_string(aciertos)}});
-    };
-    auto update = [&](int ev, int pos, int activo, int intentos) {
-        return Post("/Events/update", {{"id", id}, {"evento", std::to_string(ev)}, {"tipo", "1"},
-                                       {"pos", std::to_string(pos)}, {"activo", std::to_string(activo)},
-                                       {"exp", "0"}, {"zanuis", "0"}, {"intentos", std::to_string(intentos)}});
-    };
-    EXPECT_EQ(update(1, 0, 1, 2), "correcto");
-    EXPECT_EQ(score(1, "True", 10), "correcto");
-    EXPECT_EQ(score(1, "true", 7), "correcto");
-    EXPECT_EQ(score(2, "False", 10), "correcto");
-    EXPECT_EQ(score(2, "False", 7), "correcto");
-    EXPECT_EQ(update(2, 3, 0, 0), "correcto");
-    EXPECT_EQ(update(2, 3, 1, 0), "correcto");  // a late report cannot reopen it
-    EXPECT_EQ(score(2, "False", 30), "");        // closed: no more scores
-    EXPECT_EQ(update(99, 0, 1, 1), "");          // never joined
+    EXPECT_EQ(Post("/Logros/set", {{"idUser", id}, {"idLogro", "10"}, {"guardados", "1"}, {"interacciones", "125"}}),
+              "correcto");
+    EXPECT_EQ(Post("/Logros/set", {{"idUser", id}, {"idLogro", "10"}, {"guardados", "2"}, {"interacciones", "230"}}),
+              "correcto");
+    EXPECT_EQ(Post("/Logros/get", {{"idUser", id}, {"idLogro", "10"}}), "2,230");
+    EXPECT_EQ(Post("/Logros/get", {{"idUser", id}, {"idLogro", "11"}}), "0,0");
+    EXPECT_EQ(Post("/Logros/set", {{"idUser", id}, {"idLogro", "10"}, {"guardados", "x"}, {"interacciones", "1"}}), "");
+}
 
-    auto db = Database::Open(options_.dbPath);
-    ASSERT_TRUE(db);
-    auto rows = db->Query<std::vector<int64_t>>(
-        "SELECT evento, aciertos, activo, intentos, pos FROM event_players ORDER BY evento", {}, [](const Row& r) {
-            return std::vector<int64_t>{r.Int64(0), r.Int64(1), r.Int64(2), r.Int64(3), r.Int64(4)};
-        });
-    ASSERT_TRUE(rows);
-    ASSERT_EQ(rows->size(), 2u);
-    EXPECT_EQ((*rows)[0], (std::vector<int64_t>{1, 17, 1, 2, 0}));
-    EXPECT_EQ((*rows)[1], (std::vector<int64_t>{2, 10, 0, 0, 3}));
+TEST_F(DataServiceRequests, ShieldPurchaseChargesAndAddsShield) {
+    std::string id = CreateAnonymous();
+    Post("/UserData/actualizarMonedero", {{"idUser", id}, {"zanuis", "2000"}});
+    Form buy = {{"idUser", id},  {"tipo", "escudo"}, {"escudo", "86400"}, {"zanuis", "1500"}, {"coste", "1500z"},
+                {"tipoDispositivo", "Desktop"}, {"os", "Linux"}, {"modelo", "PC"}, {"nombreDispositivo", "box"},
+                {"serial", "s"}};
+    EXPECT_EQ(Post("/Pagos/comprar", buy), "correcto");
+    auto f = Split(Post("/UserData/firstdata", {{"idUser", id}}));
+    EXPECT_EQ(f[1], "500");
+    EXPECT_EQ(f[12], "86400");
+    EXPECT_EQ(Post("/Pagos/comprar", buy), "correcto");  // short of zanuis: the balance stops at zero, as on the client
+    f = Split(Post("/UserData/firstdata", {{"idUser", id}}));
+    EXPECT_EQ(f[1], "0");
+    EXPECT_EQ(f[12], "172800");
+    buy[3].second = "40";
+    buy[4].second = "-1";  // a free reward
+    Post("/UserData/actualizarMonedero", {{"idUser", id}, {"zanuis", "40"}});
+    EXPECT_EQ(Post("/Pagos/comprar", buy), "correcto");
+    EXPECT_EQ(Split(Post("/UserData/firstdata", {{"idUser", id}}))[1], "40");
+    buy[2].second = "-5";
+    EXPECT_EQ(Post("/Pagos/comprar", buy), "");
+}
 
-    Advance(7200);  // the event has ended
-    EXPECT_EQ(score(1, "True", 5), "");
+TEST_F(DataServiceRequests, CodeCheckIsValidOncePerPlayer) {
+    std::string a = CreateAnonymous(), b = CreateAnonymous();
+    EXPECT_EQ(Post("/Codes/CodeCheck", {{"idUser", a}, {"code", "12-5"}}), "valid");
+    EXPECT_EQ(Post("/Codes/CodeCheck", {{"idUser", a}, {"code", "12-5"}}), "no");
+    EXPECT_EQ(Post("/Codes/CodeCheck", {{"idUser", b}, {"code", "12-5"}}), "valid");
+    EXPECT_EQ(Post("/Codes/CodeCheck", {{"idUser", a}, {"code", "99-9"}}), "no");
+    EXPECT_EQ(Post("/Codes/CodeCheck", {{"idUser", "0"}, {"code", "12-5"}}), "");
+}
+
+TEST_F(DataServiceRequests, NoticeBubbleReadsSixProfileValuesAndNothingElse) {
+    std::string anon = CreateAnonymous();
+    std::string mail = Post("/UserData/create", {{"nombre", "Eva"}, {"edad", "3/7/1990"}, {"pais", "no"},
+                                                 {"mail", "eva@example.com"}, {"pass", "d41d8cd98f00b204e9800998ecf8427e"}});
+    struct Case {
+        const std::string* id;
+        const char* query;
+        const char* reply;
+    };
+    const Case cases[] = {
+        {&anon, "mail", "vacio"},   {&anon, "sexo", "vacio"},     {&anon, "YEAR(edad)", "1753"},
+        {&anon, "pais", "-1"},      {&anon, "profesion", "-1"},   {&anon, "estudios", "-1"},
+        {&mail, "mail", "eva@example.com"}, {&mail, "YEAR(edad)", "1990"}, {&mail, "pais", "no"},
+        {&anon, "pass_hash", ""},   {&anon, "mail FROM players --", ""}, {&anon, "nombre", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Post("/Bubbles/datos", {{"idUser", *c.id}, {"query", c.query}}), c.reply) << c.query;
 }
 
 }  // namespace

@@ -296,7 +296,8 @@ TEST_F(GameBackend, CodesPayOnce) {
         {{{"idUser", 42}, {"codigo", "12-velto-5"}}, true},
         {{{"idUser", 42}, {"codigo", "12-velto-5"}}, false},  // already registered by this user
         {{{"idUser", 43}, {"codigo", "12-velto-5"}}, true},
-        {{{"idUser", 42}, {"codigo", "12-Velto-5"}}, true},   // another company, by letter case
+        {{{"idUser", 42}, {"codigo", "12-Velto-5"}}, false},  // letter case counts: no such code
+        {{{"idUser", 42}, {"codigo", "99-1"}}, false},        // well formed, but not a code that exists
         {{{"idUser", 42}, {"codigo", "abc"}}, false},
         {{{"idUser", 42}, {"codigo", "x-5"}}, false},
         {{{"idUser", 42}, {"codigo", "12-velto"}}, false},
