@@ -1,8 +1,11 @@
 #include "core/startup/Restart.h"
 
+#include "platform/app/Settings.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/World.h"
+#include "platform/device/Device.h"
 #include "scenes/SceneNames.h"
 
 namespace bix {
@@ -15,7 +18,7 @@ constexpr const char* kPersistent[] = {"Vore",        "DB Manager", "_AudioContr
 
 const MethodTable& Restart::Methods() const {
     static const auto table = MethodTable::Of<Restart>(
-        {{"FOO", &Restart::FOO}});
+        {{"FOO", &Restart::FOO}, {"UPDATE_GAME", &Restart::UPDATE_GAME}, {"REPORT_MAIL", &Restart::REPORT_MAIL}});
     return table;
 }
 
@@ -24,6 +27,17 @@ void Restart::FOO() {
     for (const char* name : kPersistent)
         if (GameObject* go = w.Find(name, true)) w.Destroy(*go);
     SceneManager::LoadScene(kBootScene);
+}
+
+void Restart::UPDATE_GAME() {
+    // The desktop is "every other platform": one store page setting.
+    const std::string url = Settings::Get(Settings::kStorePage);
+    if (url.empty() || !Device::OpenURL(url)) LogWarning("no se pudo abrir la tienda");
+}
+
+void Restart::REPORT_MAIL() {
+    const std::string address = Settings::Get(Settings::kSupportAddress);
+    if (address.empty() || !Device::OpenURL(SupportMailUrl(address))) LogWarning("no se pudo abrir el correo");
 }
 
 std::string Restart::MyEscapeURL(std::string_view text) {

@@ -10,6 +10,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/device/AnalyticsService1.h"
 #include "platform/net/Http.h"
 #include "platform/render/Label.h"
 #include "platform/ui/Terms.h"
@@ -111,7 +112,8 @@ Routine pass_to_islands::StatusRoutine() {
     }
     co_await WaitForSeconds(4.5f);
     if ((bix = Bix::_bix.get())) bix->LoadData();
-    if (bix && bix->remote()) bix->remote()->Event("Splash", {});
+    // Straight to the engine's analytics service, as the boot always did.
+    AnalyticsService1::CustomEvent("Splash", {});
     SetActive(Loading, true);
 }
 
