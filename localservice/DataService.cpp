@@ -4,14 +4,24 @@
 
 namespace bix::localservice {
 
-DataService::DataService(ServiceContext& ctx)
-    : ctx_(ctx), userData_(ctx), games_(ctx), style_(ctx), logros_(ctx), events_(ctx), shop_(ctx) {
+DataService::DataService(ServiceContext& ctx, std::vector<GameTraits> traits)
+    : ctx_(ctx),
+      userData_(ctx),
+      games_(ctx),
+      style_(ctx),
+      logros_(ctx),
+      events_(ctx),
+      shop_(ctx),
+      accounts_(ctx),
+      stats_(ctx, std::move(traits)) {
     userData_.Register(router_);
     games_.Register(router_);
     style_.Register(router_);
     logros_.Register(router_);
     events_.Register(router_);
     shop_.Register(router_);
+    accounts_.Register(router_);
+    stats_.Register(router_);
 }
 
 std::optional<FormFields> DataService::FormOf(const ServiceRequest& request) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "localservice/AccountRequests.h"
 #include "localservice/EventsRequests.h"
 #include "localservice/FormRouter.h"
 #include "localservice/GamesRequests.h"
@@ -10,6 +11,7 @@
 #include "localservice/ServiceContext.h"
 #include "localservice/ServiceRequest.h"
 #include "localservice/ShopRequests.h"
+#include "localservice/StatsRequests.h"
 #include "localservice/StyleRequests.h"
 #include "localservice/UserDataRequests.h"
 
@@ -19,7 +21,7 @@ namespace bix::localservice {
 // to a database error, is the empty reply the client already treats as a failed request.
 class DataService {
 public:
-    explicit DataService(ServiceContext& ctx);
+    DataService(ServiceContext& ctx, std::vector<GameTraits> traits);
 
     bool Serves(std::string_view path) const { return router_.Find(path) != nullptr; }
     ServiceResponse Handle(const ServiceRequest& request);
@@ -38,6 +40,8 @@ private:
     LogrosRequests logros_;
     EventsRequests events_;
     ShopRequests shop_;
+    AccountRequests accounts_;
+    StatsRequests stats_;
 };
 
 }  // namespace bix::localservice

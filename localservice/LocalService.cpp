@@ -9,6 +9,8 @@
 
 #include "localservice/DataService.h"
 #include "localservice/GameBackend.h"
+#include "localservice/GameTraits.h"
+#include "platform/core/Paths.h"
 #include "localservice/EventSchedule.h"
 #include "localservice/Population.h"
 #include "localservice/PromoCodes.h"
@@ -77,6 +79,11 @@ bool LocalService::Start(const LocalServiceOptions& options) {
         return false;
     }
     m.db = std::move(*db);
+    // What the games train, and which games there are, come from the game's own catalogue.
+    std::string catalog = m.options.catalogPath.empty() ? Paths::Resource("data/games.json") : m.options.catalogPath;
+    std::vector<GameTraits> traits = GameTraits::Load(catalog, LocalServiceOptions::DefaultGames());
+    if (m.options.games.empty())
+        for (const auto& t : traits) m.options.games.push_back(t.id);
     m.db.Execute("PRAGMA journal_mode = WAL");  // readers of the file never block the server
     m.ctx = std::make_unique<ServiceContext>(m.db, m.options);
     SqlStatus seeded = Population::Ensure(m.db, m.options, m.ctx->Now());
@@ -87,7 +94,7 @@ bool LocalService::Start(const LocalServiceOptions& options) {
         m.db.Close();
         return false;
     }
-    m.data = std::make_unique<DataService>(*m.ctx);
+    m.data = std::make_unique<DataService>(*m.ctx, std::move(traits));
     m.backend = std::make_unique<GameBackend>(*m.ctx);
 
     m.server = std::make_unique<httplib::Server>();

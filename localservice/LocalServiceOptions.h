@@ -27,7 +27,10 @@ struct LocalServiceOptions {
     // The seeded population of other players: same seed, same world.
     uint64_t populationSeed = 20240611;
     int populationSize = 300;
-    std::vector<int> games = DefaultGames();
+    // The game catalogue (ids and what each game trains); empty: the game's own resources/data/games.json.
+    std::string catalogPath;
+    // The games the population plays and events use; empty: the catalogue's, else DefaultGames().
+    std::vector<int> games;
 
     // Epoch seconds (UTC). The app can pass its own clock so a virtual clock moves the world too.
     std::function<double()> clock;
@@ -36,7 +39,7 @@ struct LocalServiceOptions {
 
     static std::vector<int> DefaultGames() {
         std::vector<int> g;
-        for (int i = 1; i <= 24; ++i) g.push_back(i);
+        for (int i = 1; i <= 20; ++i) g.push_back(i);
         return g;
     }
 };

@@ -201,10 +201,35 @@ CREATE TABLE code_uses(
 );
 )sql";
 
+// Accounts, statistics and mood: the profile form's password token, mail consent, harvested beans,
+// the mood answers and the record of mails the real service would send.
+constexpr const char* kAccountsV3 = R"sql(
+ALTER TABLE players ADD COLUMN form_token TEXT;
+ALTER TABLE players ADD COLUMN mail_consent INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE players ADD COLUMN beans_collected INTEGER NOT NULL DEFAULT 0;
+CREATE TABLE mood_answers(
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    player INTEGER NOT NULL REFERENCES players(id),
+    pack INTEGER NOT NULL,
+    emocion INTEGER NOT NULL,
+    valor INTEGER NOT NULL,
+    at REAL NOT NULL
+);
+CREATE INDEX mood_by_player ON mood_answers(player, pack, at);
+CREATE TABLE outbox(
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    kind TEXT NOT NULL,
+    player INTEGER,
+    mail TEXT NOT NULL,
+    detail TEXT NOT NULL,
+    at REAL NOT NULL
+);
+)sql";
+
 }  // namespace
 
 const std::vector<SchemaStep>& ServiceSchema() {
-    static const std::vector<SchemaStep> steps = {{1, kDataServiceV1}, {2, kCodesV2}};
+    static const std::vector<SchemaStep> steps = {{1, kDataServiceV1}, {2, kCodesV2}, {3, kAccountsV3}};
     return steps;
 }
 

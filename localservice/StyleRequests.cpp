@@ -130,7 +130,15 @@ std::string StyleRequests::Cosecha(const FormFields& form) {
                             {*id, valor, now + static_cast<double>(valor + 1) * kBeanStep});
         return s ? "correcto" : "";
     }
-    if (*consulta == 2) return db.Execute("DELETE FROM beans WHERE player = ?", {*id}) ? "correcto" : "";
+    if (*consulta == 2) {  // the harvest: a planted bean counts as collected
+        auto s = db.InTransaction([&]() -> SqlStatus {
+            if (bean->has_value())
+                if (auto e = db.Execute("UPDATE players SET beans_collected = beans_collected + 1 WHERE id = ?", {*id}); !e)
+                    return e;
+            return db.Execute("DELETE FROM beans WHERE player = ?", {*id});
+        });
+        return s ? "correcto" : "";
+    }
     return {};
 }
 

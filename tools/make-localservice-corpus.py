@@ -37,7 +37,26 @@ FORMS = {
     "/Codes/CodeCheck": "idUser=13&code=12-5",
     "/Bubbles/datos": "idUser=13&query=YEAR%28edad%29",
 }
-EXTRA = {}  # later paths add their forms here
+EXTRA = {
+    "/UserData/login": "mail=ana%40x.es&pass=0cc175b9c0f1b6a831c399e269772661&app=2&serial=s&tipoDispositivo=Desktop&os=Linux&modelo=PC&nombreDispositivo=box&serial=s",
+    "/UserData/updateloging": "id=13&edad=03%2F07%2F1990&pais=12&sexo=Mujer&estudios=3&profesion=40&nombre=Ana&mail=ana%40x.es&pass=vacio",
+    "/UserData/getForm": "idUser=13",
+    "/Soporte/needpass": "mail=ana%40x.es&idioma=ES",
+    "/Com/mail": "idProfe=13&mailProfe=ana%40x.es&tipo=B1&idioma=EN",
+    "/Com/aceptarmail": "id=13&valor=1",
+    "/Globales/criba": "media=profesion",
+    "/UserData/getpercap": "id=13&caps=3%2C7%2C12",
+    "/Fichas/Rest": "idUser=13",
+    "/Globales/avgint": "media=edad&valor=3",
+    "/Globales/avgcap": "caps=3%2C5%2C12&media=sexo&valor=1",
+    "/Globales/avgperjuego": "media=pais&valor=5&idJuego=3",
+    "/Evo/ints": "inte=Inter&idUser=13&semana=2&restaMes=1",
+    "/Evo/caps": "caps=3%2C5&idUser=13&semana=3&restaMes=0",
+    "/Evo/juegos": "idJuego=4&idUser=13&semana=3&restaMes=0",
+    "/Evo/evofeels": "idUser=13&pack=2&semana=3&restaMes=0",
+    "/UserData/setfeels": "id=13&pack=1&emocion=0&valor=-1",
+    "/Globales/getfeels": "id=13&pack=1&tiempo=1",
+}
 
 OPS = ["LoginWithAndroidDeviceID", "LoginWithCustomID", "LoginWithEmailAddress", "AddUsernamePassword",
        "UnlinkAndroidDeviceID", "UpdateUserData", "GetUserData", "GetUserInventory", "AddUserVirtualCurrency",

@@ -9,6 +9,7 @@
 #include "localservice/DataService.h"
 #include "localservice/FormFields.h"
 #include "localservice/GameBackend.h"
+#include "localservice/GameTraits.h"
 #include "localservice/Population.h"
 #include "localservice/ServiceContext.h"
 #include "localservice/ServiceSchema.h"
@@ -28,12 +29,13 @@ struct World {
 
     World() {
         options.populationSize = 12;
+        options.games = LocalServiceOptions::DefaultGames();
         options.passwordIterations = 1;
         options.clock = [] { return 1.75e9; };
         db = Database::Open(":memory:", ServiceSchema()).value();
         ctx = std::make_unique<ServiceContext>(db, options);
         Population::Ensure(db, options, ctx->Now());
-        data = std::make_unique<DataService>(*ctx);
+        data = std::make_unique<DataService>(*ctx, GameTraits::Load("", LocalServiceOptions::DefaultGames()));
         backend = std::make_unique<GameBackend>(*ctx);
         paths = data->paths();
         // A player and a backend session for the handlers to act on.

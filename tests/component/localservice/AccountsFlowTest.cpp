@@ -1,0 +1,118 @@
+// Accounts over HTTP: e-mail creation and login, the profile form and its update, the upgrade of an
+// anonymous account, password reset requests, mail notices and the picker lists.
+#include "LocalServiceFixture.h"
+#include "platform/sql/Database.h"
+
+namespace bix::localservice::testing {
+namespace {
+
+class AccountsFlow : public LocalServiceTest {
+protected:
+    static constexpr const char* kDigest = "5f4dcc3b5aa765d61d8327deb882cf99";  // of "password"
+    std::string CreateWithMail(const std::string& mail, const std::string& digest = kDigest) {
+        return Post("/UserData/create", {{"nombre", "Eva"}, {"edad", "1/1/1753"}, {"pais", "no"}, {"mail", mail},
+                                         {"pass", digest}, {"tipo", "adulto"}, {"app", "2"},
+                                         {"tipoDispositivo", "Desktop"}, {"os", "Linux"}, {"modelo", "PC"},
+                                         {"nombreDispositivo", "box"}, {"serial", "s"}, {"faceId", "-1"}});
+    }
+    std::string Login(const std::string& mail, const std::string& digest) {
+        return Post("/UserData/login", {{"mail", mail},      {"pass", digest},      {"app", "2"},
+                                        {"serial", "s"},     {"tipoDispositivo", "Desktop"}, {"os", "Linux"},
+                                        {"modelo", "PC"},    {"nombreDispositivo", "box"},   {"serial", "s"}});
+    }
+    Form Profile(const std::string& id, const std::string& nombre, const std::string& mail, const std::string& pass) {
+        return {{"id", id},         {"edad", "03/07/1990"}, {"pais", "12"},   {"sexo", "Mujer"},
+                {"estudios", "3"},  {"profesion", "40"},    {"nombre", nombre}, {"mail", mail}, {"pass", pass}};
+    }
+};
+
+TEST_F(AccountsFlow, CreateLoginGetFormUpdateWithTheTokenKeepsThePassword) {
+    std::string id = CreateWithMail("eva@example.com");
+    ASSERT_GT(std::stoll(id), 0);
+
+    auto login = Split(Login("eva@example.com", kDigest));
+    ASSERT_GE(login.size(), 4u);
+    EXPECT_EQ(login[0], id);
+    EXPECT_EQ(login[1], "Eva");
+    EXPECT_GT(std::stoll(login[3]), int64_t{1} << 62);  // a UTC tick stamp
+    EXPECT_EQ(Split(Login(" eva@example.com ", kDigest))[0], id);
+    EXPECT_EQ(Login("eva@example.com", "00000000000000000000000000000000"), "No existe el usuario");
+    EXPECT_EQ(Login("nadie@example.com", kDigest), "No existe el usuario");
+
+    auto f = Split(Post("/UserData/getForm", {{"idUser", id}}));
+    ASSERT_EQ(f.size(), 12u);
+    EXPECT_EQ(f[4], "vacio");
+    EXPECT_EQ(f[5], "1/1/1753 12:00:00 AM");
+    EXPECT_EQ(f[9], "eva@example.com");
+    EXPECT_EQ(f[11], "Eva");
+    const std::string token = f[10];
+    EXPECT_NE(token, kDigest);  // never the stored digest
+    EXPECT_EQ(token.size(), 32u);
+
+    EXPECT_EQ(Post("/UserData/updateloging", Profile(id, "Eva Luna", f[9], token)), "correcto");
+    auto again = Split(Post("/UserData/getForm", {{"idUser", id}}));
+    EXPECT_EQ(again[4], "Mujer");
+    EXPECT_EQ(again[5], "3/7/1990 12:00:00 AM");
+    EXPECT_EQ((std::vector<std::string>{again[6], again[7], again[8]}), (std::vector<std::string>{"12", "40", "3"}));
+    EXPECT_EQ(again[11], "Eva Luna");
+    EXPECT_NE(again[10], token);  // a fresh token each time
+    EXPECT_EQ(Split(Login("eva@example.com", kDigest))[1], "Eva Luna");  // the old password still works
+
+    // A new digest changes the password; an old token is just a password then.
+    const std::string other = "0cc175b9c0f1b6a831c399e269772661";
+    EXPECT_EQ(Post("/UserData/updateloging", Profile(id, "Eva Luna", "eva@example.com", other)), "correcto");
+    EXPECT_EQ(Login("eva@example.com", kDigest), "No existe el usuario");
+    EXPECT_EQ(Split(Login("eva@example.com", other))[0], id);
+}
+
+TEST_F(AccountsFlow, AnonymousUpgradeAndTakenMail) {
+    CreateWithMail("taken@example.com");
+    std::string anon = CreateAnonymous("Bixie");
+    Form upgrade = {{"id", anon},          {"nombre", "Bixie"}, {"edad", "1/1/1753"}, {"pais", "-1"},
+                    {"sexo", "vacio"},     {"profesion", "-1"}, {"estudios", "-1"},   {"mail", "TAKEN@example.com"},
+                    {"pass", kDigest}};
+    EXPECT_EQ(Post("/UserData/updateloging", upgrade), "el mail ya existe");
+    EXPECT_EQ(Login("taken@example.com", kDigest) != "No existe el usuario", true);  // the owner is untouched
+    upgrade[7].second = "bixie@example.com";
+    EXPECT_EQ(Post("/UserData/updateloging", upgrade), "correcto");
+    EXPECT_EQ(Split(Login("bixie@example.com", kDigest))[0], anon);
+
+    // The rename of the naming step sends placeholders: mail and password stay.
+    Form rename = {{"id", anon},  {"edad", "1/1/1753"}, {"pais", "-1"}, {"sexo", "vacio"}, {"estudios", "-1"},
+                   {"profesion", "-1"}, {"nombre", "Bix2"}, {"mail", "vacio"}, {"pass", "vacio"}};
+    EXPECT_EQ(Post("/UserData/updateloging", rename), "correcto");
+    EXPECT_EQ(Split(Login("bixie@example.com", kDigest))[1], "Bix2");
+    rename.pop_back();
+    EXPECT_EQ(Post("/UserData/updateloging", rename), "");
+}
+
+TEST_F(AccountsFlow, ResetRequestsAndMailNoticesAreRecordedNotSent) {
+    std::string id = CreateWithMail("reset@example.com");
+    EXPECT_EQ(Post("/Soporte/needpass", {{"mail", " reset@example.com"}, {"idioma", "ES"}}), "ok");
+    EXPECT_EQ(Post("/Soporte/needpass", {{"mail", "reset@example.com"}}), "ok");
+    EXPECT_EQ(Post("/Soporte/needpass", {{"mail", "nobody@example.com"}, {"idioma", "EN"}}), "no");
+    EXPECT_EQ(Post("/Com/mail", {{"idProfe", id}, {"mailProfe", "reset@example.com"}, {"tipo", "B1"}, {"idioma", "EN"}}),
+              "correcto");
+    EXPECT_EQ(Post("/Com/aceptarmail", {{"id", id}, {"valor", "1"}}), "correcto");
+    EXPECT_EQ(Post("/Com/aceptarmail", {{"id", id}, {"valor", "7"}}), "");
+    EXPECT_EQ(Post("/Com/mail", {{"idProfe", "999999"}, {"mailProfe", "x@example.com"}}), "");
+
+    auto db = Database::Open(options_.dbPath);
+    ASSERT_TRUE(db) << db.error();
+    auto kinds = db->Query<std::string>("SELECT kind FROM outbox ORDER BY id", {}, [](const Row& r) { return r.Text(0); });
+    ASSERT_TRUE(kinds);
+    EXPECT_EQ(*kinds, (std::vector<std::string>{"needpass", "needpass", "mail"}));
+}
+
+TEST_F(AccountsFlow, PickerListsByNameOnly) {
+    auto countries = Split(Post("/Globales/criba", {{"media", "pais"}}));
+    ASSERT_GT(countries.size(), 2u);
+    EXPECT_EQ(countries.front(), "0");
+    EXPECT_EQ(countries.back(), "");  // every entry is followed by ","
+    EXPECT_EQ(Split(Post("/Globales/criba", {{"media", "estudios"}})).size(), 9u);
+    for (const char* q : {"SELECT nombre FROM players", "pais; DROP TABLE players", "PAIS", ""})
+        EXPECT_EQ(Post("/Globales/criba", {{"media", q}}), "") << q;
+}
+
+}  // namespace
+}  // namespace bix::localservice::testing

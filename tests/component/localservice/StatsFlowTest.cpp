@@ -1,0 +1,130 @@
+// Statistics over HTTP on a world of three known players and a two-game catalogue, so every
+// percentile and average can be worked out by hand.
+#include <fstream>
+
+#include "LocalServiceFixture.h"
+
+namespace bix::localservice::testing {
+namespace {
+
+class StatsFlow : public LocalServiceTest {
+protected:
+    void Configure(LocalServiceOptions& o) override {
+        o.populationSize = 0;
+        o.catalogPath = (dir_ / "games.json").string();
+        std::ofstream(o.catalogPath) << R"([
+            {"id": 1, "PriIntel": "VS", "PriIntel2": "NULL", "SecIntel": "NULL", "capacidad1": 1, "capacidad2": 2, "capacidad3": 3},
+            {"id": 2, "PriIntel": "Lin", "SecIntel": "VS", "capacidad1": 3, "capacidad2": 4, "capacidad3": 5},
+            {"id": 9, "PriIntel": "Mu", "inDev": true, "capacidad1": 6}
+        ])";
+    }
+    std::string Player(const char* nombre, const char* sexo, const char* edad) {
+        return Post("/UserData/create", {{"nombre", nombre}, {"edad", edad}, {"pais", "5"}, {"sexo", sexo},
+                                         {"profesion", "-1"}, {"estudios", "-1"}, {"mail", "vacio"}, {"pass", "vacio"}});
+    }
+    void SetUp() override {
+        LocalServiceTest::SetUp();
+        a = Player("A", "Mujer", "6/1/1990");
+        b = Player("B", "Mujer", "6/1/1950");
+        c = Player("C", "Hombre", "6/1/1990");
+        PostPlay(a, 1, 10);
+        PostPlay(b, 1, 20);
+        PostPlay(c, 1, 30);
+        PostPlay(c, 2, 5);
+    }
+    std::string a, b, c;
+};
+
+TEST_F(StatsFlow, SubCapacitiesAreTheGamesThatTrainThem) {
+    // a stands below both others in game 1: 0 %; c above both: 100 %. Sub-capacity 3 is trained by
+    // both games; c is alone in game 2, so above everyone there.
+    EXPECT_EQ(Post("/UserData/getpercap", {{"id", a}, {"caps", "1,3,4,6"}}), "0,0,-1,-1");
+    EXPECT_EQ(Post("/UserData/getpercap", {{"id", b}, {"caps", "1"}}), "50");
+    EXPECT_EQ(Post("/UserData/getpercap", {{"id", c}, {"caps", "1,3,4"}}), "100,100,100");
+    EXPECT_EQ(Post("/UserData/getpercap", {{"id", c}, {"caps", "1,,3"}}), "");
+    EXPECT_EQ(Post("/Games/gamestats", {{"id", b}, {"id_juego", "1"}}), "0.5,1,20");
+}
+
+TEST_F(StatsFlow, PopulationAveragesOverASlice) {
+    // Nat, Emo, VS, LM, Cin, Mu, Lin. Women: VS of a 0 and b 50.
+    EXPECT_EQ(Post("/Globales/avgint", {{"media", "sexo"}, {"valor", "0"}}), "0,0,25,0,0,0,0");
+    // c: VS from game 1 (weight 2, 100) and game 2 (weight 1, 100); Lin from game 2.
+    EXPECT_EQ(Post("/Globales/avgint", {{"media", "sexo"}, {"valor", "1"}}), "0,0,100,0,0,0,100");
+    EXPECT_EQ(Post("/Globales/avgcap", {{"caps", "1,4"}, {"media", "sexo"}, {"valor", "0"}}), "25,0");
+    EXPECT_EQ(Post("/Globales/avgperjuego", {{"media", "pais"}, {"valor", "5"}, {"idJuego", "1"}}), "0.5");
+    EXPECT_EQ(Post("/Globales/avgperjuego", {{"media", "pais"}, {"valor", "6"}, {"idJuego", "1"}}), "0");
+    // Age range 6 is 65 and over: only b, born in 1950.
+    EXPECT_EQ(Post("/Globales/avgperjuego", {{"media", "edad"}, {"valor", "6"}, {"idJuego", "1"}}), "0.5");
+    for (Form bad : {Form{{"media", "nombre"}, {"valor", "0"}}, Form{{"media", "sexo"}, {"valor", "3"}},
+                     Form{{"media", "edad"}, {"valor", "7"}}, Form{{"media", "sexo"}},
+                     Form{{"media", "1=1; DROP TABLE players"}, {"valor", "0"}}})
+        EXPECT_EQ(Post("/Globales/avgint", bad), "");
+}
+
+TEST_F(StatsFlow, WeeklyEvolutionPlacesEachWeeksPlays) {
+    auto evo = [&](const std::string& path, Form f, int semana, int resta) {
+        f.insert(f.end(), {{"idUser", c}, {"semana", std::to_string(semana)}, {"restaMes", std::to_string(resta)}});
+        return Post(path, f);
+    };
+    EXPECT_EQ(evo("/Evo/ints", {{"inte", "VS"}}, 3, 0), "100");  // this week
+    EXPECT_EQ(evo("/Evo/ints", {{"inte", "VS"}}, 2, 0), "-1");   // the week before: no play
+    EXPECT_EQ(evo("/Evo/ints", {{"inte", "Inter"}}, 3, 0), "-1"); // Emo, under its evolution name
+    EXPECT_EQ(evo("/Evo/juegos", {{"idJuego", "2"}}, 3, 0), "1");  // game 1, sent as its id plus one
+    EXPECT_EQ(evo("/Evo/caps", {{"caps", "1,4,6"}}, 3, 0), "100");
+    EXPECT_EQ(evo("/Evo/ints", {{"inte", "XX"}}, 3, 0), "");
+    EXPECT_EQ(evo("/Evo/ints", {{"inte", "VS"}}, 4, 0), "");
+
+    Advance(7 * 86400.0);
+    EXPECT_EQ(evo("/Evo/ints", {{"inte", "VS"}}, 2, 0), "100");
+    EXPECT_EQ(evo("/Evo/ints", {{"inte", "VS"}}, 3, 0), "-1");
+    Advance(28 * 86400.0);
+    EXPECT_EQ(evo("/Evo/ints", {{"inte", "VS"}}, 2, 1), "100");  // a month later it is a month back
+}
+
+TEST_F(StatsFlow, MoodAnswersAndTheirShares) {
+    auto feel = [&](int pack, int valor) {
+        return Post("/UserData/setfeels",
+                    {{"id", a}, {"pack", std::to_string(pack)}, {"emocion", "0"}, {"valor", std::to_string(valor)}});
+    };
+    EXPECT_EQ(Post("/Globales/getfeels", {{"id", a}, {"pack", "1"}, {"tiempo", "1"}}), "0,");
+    EXPECT_EQ(feel(1, -1), "correcto");
+    Advance(86400);
+    EXPECT_EQ(feel(1, 1), "correcto");
+    Advance(86400);
+    EXPECT_EQ(feel(1, 1), "correcto");
+    EXPECT_EQ(feel(3, -1), "correcto");
+    EXPECT_EQ(feel(2, 0), "");
+    EXPECT_EQ(feel(4, 1), "");
+    EXPECT_EQ(Post("/Globales/getfeels", {{"id", a}, {"pack", "1"}, {"tiempo", "1"}}), "-1,1,1,");
+    EXPECT_EQ(Post("/Globales/getfeels", {{"id", a}, {"pack", "3"}, {"tiempo", "1"}}), "-1,");
+    EXPECT_EQ(Post("/Evo/evofeels", {{"idUser", a}, {"pack", "1"}, {"semana", "3"}, {"restaMes", "0"}}), "-1,1,1,");
+    EXPECT_EQ(Post("/Evo/evofeels", {{"idUser", a}, {"pack", "1"}, {"semana", "2"}, {"restaMes", "0"}}), "0,");
+    // The player card shows the last answer.
+    auto card = Split(Post("/Fichas/Rest", {{"idUser", a}}));
+    ASSERT_EQ(card.size(), 7u);
+    EXPECT_EQ(card[5], "3");
+    EXPECT_EQ(card[6], "-1");
+}
+
+TEST_F(StatsFlow, PlayerCardSummary) {
+    PostPlay(c, 2, 7, 3, 60);
+    PostPlay(c, 2, 9, 1, 64.5);
+    // A harvested bean counts; clearing an empty pot does not.
+    Post("/Presents/cosecha", {{"consulta", "1"}, {"user", c}, {"semilla", "1"}});
+    Post("/Presents/cosecha", {{"consulta", "2"}, {"user", c}, {"semilla", "0"}});
+    Post("/Presents/cosecha", {{"consulta", "2"}, {"user", c}, {"semilla", "0"}});
+    auto card = Split(Post("/Fichas/Rest", {{"idUser", c}}));
+    ASSERT_EQ(card.size(), 7u);
+    EXPECT_EQ(card[0], "2");  // most played
+    // hits 30 + 5 + 7 + 9 = 51, errors 2 + 2 + 3 + 1 = 8
+    EXPECT_EQ(card[1], "86.44");  // 51 of 59 answers right
+    EXPECT_EQ(card[2], "275.5");  // 75.5 + 75.5 + 60 + 64.5
+    EXPECT_EQ(card[3], "4");
+    EXPECT_EQ(card[4], "1");
+    EXPECT_EQ(card[5], "0");  // no mood answer yet
+    auto fresh = Split(Post("/Fichas/Rest", {{"idUser", CreateAnonymous()}}));
+    EXPECT_EQ(fresh, (std::vector<std::string>{"-1", "0", "0", "0", "0", "0", "0"}));
+}
+
+}  // namespace
+}  // namespace bix::localservice::testing
