@@ -19,7 +19,9 @@ std::string Trimmed(std::string_view s) {
     return b == std::string_view::npos ? std::string{} : std::string(s.substr(b, e - b + 1));
 }
 
-bool IsPlaceholder(const std::string& s) { return s.empty() || s == Players::kPlaceholder; }
+bool IsPlaceholder(const std::string& s) {
+    return s.empty() || s == Players::kPlaceholder;
+}
 
 // The picker lists the client can ask for by name, with the number of keys of each.
 struct PickerList {
@@ -47,16 +49,16 @@ int64_t AccountRequests::UtcStamp(double epochSeconds) {
 std::string AccountRequests::BirthDateText(std::string_view edad) {
     int m = 0, d = 0, y = 0;
     std::string text(edad);
-    if (std::sscanf(text.c_str(), "%d/%d/%d", &m, &d, &y) != 3 || m < 1 || m > 12 || d < 1 || d > 31 || y < 1 ||
-        y > 9999)
+    if (std::sscanf(text.c_str(), "%d/%d/%d", &m, &d, &y) != 3 || m < 1 || m > 12 || d < 1 || d > 31 ||
+        y < 1 || y > 9999)
         m = 1, d = 1, y = 1753;
     char buf[48];
     std::snprintf(buf, sizeof buf, "%d/%d/%d 12:00:00 AM", m, d, y);
     return buf;
 }
 
-SqlStatus AccountRequests::Record(const std::string& kind, std::optional<int64_t> player, const std::string& mail,
-                                  const std::string& detail) {
+SqlStatus AccountRequests::Record(const std::string& kind, std::optional<int64_t> player,
+                                  const std::string& mail, const std::string& detail) {
     return ctx_.db().Execute("INSERT INTO outbox(kind, player, mail, detail, at) VALUES(?,?,?,?,?)",
                              {kind, SqlValue(player), mail, detail, ctx_.Now()});
 }
@@ -75,9 +77,11 @@ std::string AccountRequests::Login(const FormFields& form) {
         int64_t zanuis;
     };
     auto acc = db.QueryFirst<Account>(
-        "SELECT id, nombre, mail, COALESCE(pass_hash, ''), shield_until, zanuis FROM players WHERE mail_key = ?",
-        {Players::MailKey(Trimmed(*mail))},
-        [](const Row& r) { return Account{r.Int64(0), r.Text(1), r.Text(2), r.Text(3), r.Double(4), r.Int64(5)}; });
+        "SELECT id, nombre, mail, COALESCE(pass_hash, ''), shield_until, zanuis FROM players WHERE mail_key "
+        "= ?",
+        {Players::MailKey(Trimmed(*mail))}, [](const Row& r) {
+            return Account{r.Int64(0), r.Text(1), r.Text(2), r.Text(3), r.Double(4), r.Int64(5)};
+        });
     if (!acc) return {};
     if (!acc->has_value() || IsPlaceholder(*pass) || !SecretHash::Verify(*pass, (*acc)->hash)) return kNoUser;
     const Account& a = **acc;
@@ -97,7 +101,8 @@ std::string AccountRequests::UpdateLoging(const FormFields& form) {
     Database& db = ctx_.db();
     auto id = Players::FromForm(db, form, "id");
     if (!id) return {};
-    static const char* kFields[] = {"nombre", "edad", "pais", "sexo", "profesion", "estudios", "mail", "pass"};
+    static const char* kFields[] = {"nombre",    "edad",     "pais", "sexo",
+                                    "profesion", "estudios", "mail", "pass"};
     for (const char* f : kFields)
         if (!form.Has(f) || form.Get(f)->size() > 200) return {};
     std::string mail = Trimmed(*form.Get("mail")), pass = *form.Get("pass");
@@ -106,7 +111,8 @@ std::string AccountRequests::UpdateLoging(const FormFields& form) {
     auto s = db.InTransaction([&]() -> SqlStatus {
         if (!IsPlaceholder(mail)) {
             auto other = db.QueryFirst<int64_t>("SELECT id FROM players WHERE mail_key = ? AND id <> ?",
-                                                {Players::MailKey(mail), *id}, [](const Row& r) { return r.Int64(0); });
+                                                {Players::MailKey(mail), *id},
+                                                [](const Row& r) { return r.Int64(0); });
             if (!other) return other.status();
             if (other->has_value()) {
                 reply = kMailTaken;
@@ -118,22 +124,25 @@ std::string AccountRequests::UpdateLoging(const FormFields& form) {
                 return e;
         }
         if (!IsPlaceholder(pass)) {
-            auto token = db.QueryFirst<std::string>("SELECT COALESCE(form_token, '') FROM players WHERE id = ?", {*id},
-                                                    [](const Row& r) { return r.Text(0); });
+            auto token =
+                db.QueryFirst<std::string>("SELECT COALESCE(form_token, '') FROM players WHERE id = ?", {*id},
+                                           [](const Row& r) { return r.Text(0); });
             if (!token || !token->has_value()) return SqlStatus::Fail(-1, "lookup");
-            bool sentBack = !(*token)->empty() && Digest::ConstantTimeEquals(Digest::Sha256Hex(pass), **token);
+            bool sentBack =
+                !(*token)->empty() && Digest::ConstantTimeEquals(Digest::Sha256Hex(pass), **token);
             if (!sentBack) {
                 std::string hash = SecretHash::Make(pass, ctx_.options().passwordIterations);
                 if (hash.empty()) return SqlStatus::Fail(-1, "no entropy");
-                if (auto e = db.Execute("UPDATE players SET pass_hash = ?, form_token = NULL WHERE id = ?", {hash, *id});
+                if (auto e = db.Execute("UPDATE players SET pass_hash = ?, form_token = NULL WHERE id = ?",
+                                        {hash, *id});
                     !e)
                     return e;
             }
         }
-        if (auto e = db.Execute(
-                "UPDATE players SET nombre = ?, edad = ?, pais = ?, sexo = ?, profesion = ?, estudios = ? WHERE id = ?",
-                {*form.Get("nombre"), *form.Get("edad"), *form.Get("pais"), *form.Get("sexo"), *form.Get("profesion"),
-                 *form.Get("estudios"), *id});
+        if (auto e = db.Execute("UPDATE players SET nombre = ?, edad = ?, pais = ?, sexo = ?, profesion = ?, "
+                                "estudios = ? WHERE id = ?",
+                                {*form.Get("nombre"), *form.Get("edad"), *form.Get("pais"), *form.Get("sexo"),
+                                 *form.Get("profesion"), *form.Get("estudios"), *id});
             !e)
             return e;
         reply = "correcto";
@@ -159,8 +168,8 @@ std::string AccountRequests::GetForm(const FormFields& form) {
         "SELECT tipo, app, face_id, sexo, edad, pais, profesion, estudios, COALESCE(mail, 'vacio'), nombre, "
         "pass_hash IS NOT NULL FROM players WHERE id = ?",
         {*id}, [](const Row& r) {
-            return P{r.Text(0), r.Int64(1), r.Text(2), r.Text(3), r.Text(4), r.Text(5),
-                     r.Text(6), r.Text(7), r.Text(8), r.Text(9), r.Int64(10) != 0};
+            return P{r.Text(0), r.Int64(1), r.Text(2), r.Text(3), r.Text(4),       r.Text(5),
+                     r.Text(6), r.Text(7),  r.Text(8), r.Text(9), r.Int64(10) != 0};
         });
     if (!p || !p->has_value()) return {};
     const P& x = **p;
@@ -171,7 +180,8 @@ std::string AccountRequests::GetForm(const FormFields& form) {
             !db.Execute("UPDATE players SET form_token = ? WHERE id = ?", {Digest::Sha256Hex(token), *id}))
             return {};
     }
-    std::string sexo = x.sexo == "Mujer" || x.sexo == "Hombre" || x.sexo == "Otro" ? x.sexo : Players::kPlaceholder;
+    std::string sexo =
+        x.sexo == "Mujer" || x.sexo == "Hombre" || x.sexo == "Otro" ? x.sexo : Players::kPlaceholder;
     return CommaWriter()
         .Int(*id)
         .Text(x.tipo)
@@ -194,8 +204,9 @@ std::string AccountRequests::NeedPass(const FormFields& form) {
     auto mail = form.Get("mail");
     if (!mail || mail->size() > 200) return {};
     std::string address = Trimmed(*mail);
-    auto id = ctx_.db().QueryFirst<int64_t>("SELECT id FROM players WHERE mail_key = ?", {Players::MailKey(address)},
-                                            [](const Row& r) { return r.Int64(0); });
+    auto id =
+        ctx_.db().QueryFirst<int64_t>("SELECT id FROM players WHERE mail_key = ?",
+                                      {Players::MailKey(address)}, [](const Row& r) { return r.Int64(0); });
     if (!id) return {};
     if (!id->has_value()) return "no";
     if (!Record("needpass", **id, address, form.Get("idioma").value_or(""))) return {};

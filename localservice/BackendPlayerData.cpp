@@ -9,7 +9,9 @@
 namespace bix::localservice {
 namespace {
 
-BackendError DbError() { return BackendError::Named("InternalServerError", 1110, "Database error", 500); }
+BackendError DbError() {
+    return BackendError::Named("InternalServerError", 1110, "Database error", 500);
+}
 
 std::string Trim(const std::string& s) {
     size_t b = s.find_first_not_of(" \t\r\n"), e = s.find_last_not_of(" \t\r\n");
@@ -42,7 +44,8 @@ BackendOutcome BackendPlayerData::UpdateUserData(const BackendCaller& caller, co
         }
     }
     if (auto it = body.find("KeysToRemove"); it != body.end() && !it->is_null()) {
-        if (!it->is_array()) return BackendError::InvalidParams("KeysToRemove", "KeysToRemove must be an array.");
+        if (!it->is_array())
+            return BackendError::InvalidParams("KeysToRemove", "KeysToRemove must be an array.");
         for (const auto& k : *it) {
             if (!k.is_string()) return BackendError::InvalidParams("KeysToRemove", "Keys must be strings.");
             writes.emplace_back(Trim(k.get<std::string>()), std::nullopt);
@@ -54,14 +57,15 @@ BackendOutcome BackendPlayerData::UpdateUserData(const BackendCaller& caller, co
     int64_t version = 0;
     auto s = db.InTransaction([&]() -> SqlStatus {
         for (const auto& [key, value] : writes) {
-            SqlStatus e = value ? db.Execute(
-                                      "INSERT INTO bk_userdata(playfab_id, key, value, permission, updated_at) "
-                                      "VALUES(?,?,?,?,?) ON CONFLICT(playfab_id, key) DO UPDATE SET "
-                                      "value = excluded.value, permission = excluded.permission, "
-                                      "updated_at = excluded.updated_at",
-                                      {caller.playfabId, key, *value, perm, now})
-                                : db.Execute("DELETE FROM bk_userdata WHERE playfab_id = ? AND key = ?",
-                                             {caller.playfabId, key});
+            SqlStatus e = value
+                              ? db.Execute(
+                                    "INSERT INTO bk_userdata(playfab_id, key, value, permission, updated_at) "
+                                    "VALUES(?,?,?,?,?) ON CONFLICT(playfab_id, key) DO UPDATE SET "
+                                    "value = excluded.value, permission = excluded.permission, "
+                                    "updated_at = excluded.updated_at",
+                                    {caller.playfabId, key, *value, perm, now})
+                              : db.Execute("DELETE FROM bk_userdata WHERE playfab_id = ? AND key = ?",
+                                           {caller.playfabId, key});
             if (!e) return e;
         }
         if (auto e = db.Execute("UPDATE bk_accounts SET data_version = data_version + 1 WHERE playfab_id = ?",
@@ -94,8 +98,8 @@ BackendOutcome BackendPlayerData::GetUserData(const BackendCaller& caller, const
     bool own = target == caller.playfabId;
 
     Database& db = ctx_.db();
-    auto version = db.QueryFirst<int64_t>("SELECT data_version FROM bk_accounts WHERE playfab_id = ?", {target},
-                                          [](const Row& r) { return r.Int64(0); });
+    auto version = db.QueryFirst<int64_t>("SELECT data_version FROM bk_accounts WHERE playfab_id = ?",
+                                          {target}, [](const Row& r) { return r.Int64(0); });
     if (!version) return DbError();
     if (!version->has_value()) return BackendError::Named("AccountNotFound", 1001, "User not found");
     nlohmann::json data = nlohmann::json::object();
@@ -105,13 +109,17 @@ BackendOutcome BackendPlayerData::GetUserData(const BackendCaller& caller, const
             double at;
         };
         auto rows = db.Query<Rec>(
-            "SELECT key, value, permission, updated_at FROM bk_userdata WHERE playfab_id = ? ORDER BY key", {target},
-            [](const Row& r) { return Rec{r.Text(0), r.Text(1), r.Text(2), r.Double(3)}; });
+            "SELECT key, value, permission, updated_at FROM bk_userdata WHERE playfab_id = ? ORDER BY key",
+            {target}, [](const Row& r) {
+                return Rec{r.Text(0), r.Text(1), r.Text(2), r.Double(3)};
+            });
         if (!rows) return DbError();
         for (const auto& r : *rows) {
             if (keys && !keys->count(r.key)) continue;
             if (!own && r.permission != "Public") continue;  // another player sees only public keys
-            data[r.key] = {{"Value", r.value}, {"LastUpdated", BackendReply::IsoTime(r.at)}, {"Permission", r.permission}};
+            data[r.key] = {{"Value", r.value},
+                           {"LastUpdated", BackendReply::IsoTime(r.at)},
+                           {"Permission", r.permission}};
         }
     }
     return nlohmann::json{{"Data", data}, {"DataVersion", **version}};
@@ -126,7 +134,9 @@ BackendOutcome BackendPlayerData::GetUserInventory(const BackendCaller& caller, 
     auto items = db.Query<Item>(
         "SELECT instance_id, item_id, item_class, purchase_date FROM bk_items WHERE playfab_id = ? "
         "ORDER BY purchase_date, instance_id",
-        {caller.playfabId}, [](const Row& r) { return Item{r.Text(0), r.Text(1), r.Text(2), r.Double(3)}; });
+        {caller.playfabId}, [](const Row& r) {
+            return Item{r.Text(0), r.Text(1), r.Text(2), r.Double(3)};
+        });
     auto balances = db.Query<std::pair<std::string, int64_t>>(
         "SELECT code, balance FROM bk_currency WHERE playfab_id = ?", {caller.playfabId},
         [](const Row& r) { return std::make_pair(r.Text(0), r.Int64(1)); });
@@ -147,16 +157,20 @@ BackendOutcome BackendPlayerData::GetUserInventory(const BackendCaller& caller, 
                           {"VirtualCurrencyRechargeTimes", nlohmann::json::object()}};
 }
 
-BackendOutcome BackendPlayerData::ModifyCurrency(const BackendCaller& caller, const nlohmann::json& body, bool add) {
+BackendOutcome BackendPlayerData::ModifyCurrency(const BackendCaller& caller, const nlohmann::json& body,
+                                                 bool add) {
     if (!ctx_.options().clientCurrencyChanges)
         return BackendError::Named("APINotEnabledForGameClientAccess", 1082,
                                    "This API is not enabled for game client access", 403);
     BK_READ(String, code, body, "VirtualCurrency");
     BK_READ(Int, amount, body, "Amount");
-    if (!code) return BackendError::InvalidParams("VirtualCurrency", "The VirtualCurrency field is required.");
+    if (!code)
+        return BackendError::InvalidParams("VirtualCurrency", "The VirtualCurrency field is required.");
     if (!amount) return BackendError::InvalidParams("Amount", "The Amount field is required.");
-    if (*amount < 0 || *amount > INT32_MAX) return BackendError::InvalidParams("Amount", "Amount must be a non-negative int32.");
-    if (*code != kCurrency) return BackendError::Named("InvalidVirtualCurrency", 1051, "Invalid virtual currency");
+    if (*amount < 0 || *amount > INT32_MAX)
+        return BackendError::InvalidParams("Amount", "Amount must be a non-negative int32.");
+    if (*code != kCurrency)
+        return BackendError::Named("InvalidVirtualCurrency", 1051, "Invalid virtual currency");
 
     Database& db = ctx_.db();
     int64_t before = 0, after = 0;

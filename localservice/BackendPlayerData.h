@@ -18,7 +18,8 @@ public:
     BackendOutcome ModifyCurrency(const BackendCaller& caller, const nlohmann::json& body, bool add);
 
     // Used by the server scripts.
-    SqlStatus GrantItem(const std::string& playfabId, const std::string& itemId, const std::string& itemClass);
+    SqlStatus GrantItem(const std::string& playfabId, const std::string& itemId,
+                        const std::string& itemClass);
     bool OwnsItem(const std::string& playfabId, const std::string& itemId);
 
     static constexpr const char* kCurrency = "ZA";

@@ -21,15 +21,24 @@ BackendError BackendError::Named(const std::string& name, int code, std::string 
 
 std::string BackendReply::StatusText(int http) {
     switch (http) {
-        case 200: return "OK";
-        case 400: return "BadRequest";
-        case 401: return "Unauthorized";
-        case 403: return "Forbidden";
-        case 404: return "NotFound";
-        case 405: return "MethodNotAllowed";
-        case 413: return "PayloadTooLarge";
-        case 415: return "UnsupportedMediaType";
-        default: return "InternalServerError";
+        case 200:
+            return "OK";
+        case 400:
+            return "BadRequest";
+        case 401:
+            return "Unauthorized";
+        case 403:
+            return "Forbidden";
+        case 404:
+            return "NotFound";
+        case 405:
+            return "MethodNotAllowed";
+        case 413:
+            return "PayloadTooLarge";
+        case 415:
+            return "UnsupportedMediaType";
+        default:
+            return "InternalServerError";
     }
 }
 
@@ -39,8 +48,11 @@ ServiceResponse BackendReply::Ok(const nlohmann::json& data) {
 }
 
 ServiceResponse BackendReply::Error(const BackendError& e, bool reportErrorAsSuccess) {
-    nlohmann::json body = {{"code", e.http},          {"status", StatusText(e.http)}, {"error", e.error},
-                           {"errorCode", e.errorCode}, {"errorMessage", e.message}};
+    nlohmann::json body = {{"code", e.http},
+                           {"status", StatusText(e.http)},
+                           {"error", e.error},
+                           {"errorCode", e.errorCode},
+                           {"errorMessage", e.message}};
     if (!e.details.is_null()) body["errorDetails"] = e.details;
     return {reportErrorAsSuccess ? 200 : e.http, "application/json",
             body.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)};
@@ -68,7 +80,8 @@ std::variant<std::optional<std::string>, BackendError> BackendFields::String(con
     return std::optional<std::string>{it->get<std::string>()};
 }
 
-std::variant<std::optional<int64_t>, BackendError> BackendFields::Int(const nlohmann::json& body, const char* name) {
+std::variant<std::optional<int64_t>, BackendError> BackendFields::Int(const nlohmann::json& body,
+                                                                      const char* name) {
     auto it = body.find(name);
     if (it == body.end() || it->is_null()) return std::optional<int64_t>{};
     if (it->is_number_integer()) {
@@ -85,10 +98,12 @@ std::variant<std::optional<int64_t>, BackendError> BackendFields::Int(const nloh
     return BackendError::InvalidParams(name, std::string(name) + " must be an integer.");
 }
 
-std::variant<std::optional<bool>, BackendError> BackendFields::Bool(const nlohmann::json& body, const char* name) {
+std::variant<std::optional<bool>, BackendError> BackendFields::Bool(const nlohmann::json& body,
+                                                                    const char* name) {
     auto it = body.find(name);
     if (it == body.end() || it->is_null()) return std::optional<bool>{};
-    if (!it->is_boolean()) return BackendError::InvalidParams(name, std::string(name) + " must be a boolean.");
+    if (!it->is_boolean())
+        return BackendError::InvalidParams(name, std::string(name) + " must be a boolean.");
     return std::optional<bool>{it->get<bool>()};
 }
 

@@ -1,7 +1,6 @@
 #pragma once
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "localservice/ServiceRequest.h"
 
@@ -47,7 +46,8 @@ public:
     // nullopt when absent or null; error when present with another type.
     static std::variant<std::optional<std::string>, BackendError> String(const nlohmann::json& body,
                                                                          const char* name);
-    static std::variant<std::optional<int64_t>, BackendError> Int(const nlohmann::json& body, const char* name);
+    static std::variant<std::optional<int64_t>, BackendError> Int(const nlohmann::json& body,
+                                                                  const char* name);
     static std::variant<std::optional<bool>, BackendError> Bool(const nlohmann::json& body, const char* name);
     static size_t Utf8Length(std::string_view s);
 };
@@ -55,7 +55,7 @@ public:
 }  // namespace bix::localservice
 
 // Reads one optional field into `var`, or returns its error from the enclosing BackendOutcome function.
-#define BK_READ(kind, var, body, name)                                                                  \
-    auto var##_read = ::bix::localservice::BackendFields::kind(body, name);                            \
+#define BK_READ(kind, var, body, name)                                                                    \
+    auto var##_read = ::bix::localservice::BackendFields::kind(body, name);                               \
     if (auto* var##_err = std::get_if<::bix::localservice::BackendError>(&var##_read)) return *var##_err; \
     auto var = std::get<0>(var##_read)

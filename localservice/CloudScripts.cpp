@@ -13,7 +13,8 @@ namespace {
 
 using nlohmann::json;
 
-constexpr std::array<const char*, 7> kItemKinds = {"colorC", "colorMI", "colorMD", "cabeza", "cara", "disfraz", "isla"};
+constexpr std::array<const char*, 7> kItemKinds = {"colorC", "colorMI", "colorMD", "cabeza",
+                                                   "cara",   "disfraz", "isla"};
 
 // "kind_index" with a known kind and a decimal index.
 bool ValidItemId(std::string_view id) {
@@ -44,7 +45,8 @@ std::optional<std::string> StringArg(const json& arg, const char* name) {
 
 }  // namespace
 
-std::optional<std::tuple<int64_t, std::string, int64_t>> CloudScripts::ParseProductCode(std::string_view code) {
+std::optional<std::tuple<int64_t, std::string, int64_t>> CloudScripts::ParseProductCode(
+    std::string_view code) {
     std::vector<std::string_view> parts;
     size_t pos = 0;
     for (;;) {
@@ -56,7 +58,8 @@ std::optional<std::tuple<int64_t, std::string, int64_t>> CloudScripts::ParseProd
     if (parts.size() < 2) return std::nullopt;
     auto lote = ParseDecimal(parts[0]);
     if (!lote) return std::nullopt;
-    if (auto personaje = ParseDecimal(parts[1])) return std::make_tuple(*lote, std::string("Sorvan"), *personaje);
+    if (auto personaje = ParseDecimal(parts[1]))
+        return std::make_tuple(*lote, std::string("Sorvan"), *personaje);
     if (parts.size() < 3 || parts[1].empty()) return std::nullopt;
     auto personaje = ParseDecimal(parts[2]);
     if (!personaje) return std::nullopt;
@@ -65,21 +68,18 @@ std::optional<std::tuple<int64_t, std::string, int64_t>> CloudScripts::ParseProd
 
 BackendOutcome CloudScripts::ExecuteCloudScript(const BackendCaller& caller, const json& body) {
     BK_READ(String, name, body, "FunctionName");
-    if (!name || name->empty()) return BackendError::InvalidParams("FunctionName", "The FunctionName field is required.");
+    if (!name || name->empty())
+        return BackendError::InvalidParams("FunctionName", "The FunctionName field is required.");
     json arg = body.contains("FunctionParameter") ? body["FunctionParameter"] : json();
     if (arg.dump().size() > kMaxArgument)
         return BackendError::Named("CloudScriptFunctionArgumentSizeExceeded", 1208, "Argument too large");
     auto start = std::chrono::steady_clock::now();
     Run run = Script(*name, caller, arg);
     double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    json data = {{"FunctionName", *name},
-                 {"Revision", 1},
-                 {"Logs", json::array()},
-                 {"ExecutionTimeSeconds", seconds},
-                 {"ProcessorTimeSeconds", seconds},
-                 {"MemoryConsumedBytes", 0},
-                 {"APIRequestsIssued", 0},
-                 {"HttpRequestsIssued", 0}};
+    json data = {{"FunctionName", *name},           {"Revision", 1},
+                 {"Logs", json::array()},           {"ExecutionTimeSeconds", seconds},
+                 {"ProcessorTimeSeconds", seconds}, {"MemoryConsumedBytes", 0},
+                 {"APIRequestsIssued", 0},          {"HttpRequestsIssued", 0}};
     if (!run.error.empty())
         data["Error"] = {{"Error", run.error}, {"Message", run.message}, {"StackTrace", ""}};
     else
@@ -89,22 +89,27 @@ BackendOutcome CloudScripts::ExecuteCloudScript(const BackendCaller& caller, con
 
 BackendOutcome CloudScripts::ExecuteFunction(const BackendCaller& caller, const json& body) {
     BK_READ(String, name, body, "FunctionName");
-    if (!name || name->empty()) return BackendError::InvalidParams("FunctionName", "The FunctionName field is required.");
+    if (!name || name->empty())
+        return BackendError::InvalidParams("FunctionName", "The FunctionName field is required.");
     if (auto it = body.find("Entity"); it != body.end() && !it->is_null()) {
         if (!it->is_object() || !it->contains("Id") || !(*it)["Id"].is_string())
             return BackendError::InvalidParams("Entity", "Entity must have an Id.");
         if (it->contains("Type") && (*it)["Type"] != BackendAccounts::kEntityType)
             return BackendError::Named("InvalidEntityType", 1373, "This entity type may not call functions");
         if ((*it)["Id"].get<std::string>() != caller.entityId)
-            return BackendError::Named("NotAuthorized", 1089, "The token does not belong to that entity", 403);
+            return BackendError::Named("NotAuthorized", 1089, "The token does not belong to that entity",
+                                       403);
     }
     json arg = body.contains("FunctionParameter") ? body["FunctionParameter"] : json();
     if (arg.dump().size() > kMaxArgument)
-        return BackendError::Named("CloudScriptAzureFunctionsArgumentSizeExceeded", 1471, "Argument too large");
+        return BackendError::Named("CloudScriptAzureFunctionsArgumentSizeExceeded", 1471,
+                                   "Argument too large");
     auto start = std::chrono::steady_clock::now();
     Run run = Function(*name, caller, arg);
-    auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
-    json data = {{"FunctionName", *name}, {"ExecutionTimeMilliseconds", static_cast<int64_t>(ms)},
+    auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start)
+                  .count();
+    json data = {{"FunctionName", *name},
+                 {"ExecutionTimeMilliseconds", static_cast<int64_t>(ms)},
                  {"FunctionResultTooLarge", false}};
     if (!run.error.empty()) {
         data["Error"] = {{"Error", run.error}, {"Message", run.message}, {"StackTrace", ""}};
@@ -115,7 +120,8 @@ BackendOutcome CloudScripts::ExecuteFunction(const BackendCaller& caller, const 
     return data;
 }
 
-CloudScripts::Run CloudScripts::Script(const std::string& name, const BackendCaller& caller, const json& arg) {
+CloudScripts::Run CloudScripts::Script(const std::string& name, const BackendCaller& caller,
+                                       const json& arg) {
     if (name == "checkRegistro") return CheckRegistro(caller);
     if (name == "setRegistroPlayFab") return SetRegistro(caller);
     if (name == "AddItemsToInventory") return AddItemsToInventory(caller, arg);
@@ -126,7 +132,8 @@ CloudScripts::Run CloudScripts::Script(const std::string& name, const BackendCal
     return Run::Fail("CloudScriptNotFound", "No handler named " + name.substr(0, 64));
 }
 
-CloudScripts::Run CloudScripts::Function(const std::string& name, const BackendCaller& caller, const json& arg) {
+CloudScripts::Run CloudScripts::Function(const std::string& name, const BackendCaller& caller,
+                                         const json& arg) {
     if (name == "ActualizaRanking") return ActualizaRanking(caller, arg);
     if (name == "RegistroCodigo") return RegistroCodigo(caller, arg);
     if (name == "GetHighScore") return GetHighScore(caller, arg);
@@ -159,7 +166,8 @@ CloudScripts::Run CloudScripts::AddItemsToInventory(const BackendCaller& caller,
         std::string_view text(*ids);
         while (pos < text.size()) {
             size_t semi = text.find(';', pos);
-            std::string id(text.substr(pos, semi == std::string_view::npos ? std::string_view::npos : semi - pos));
+            std::string id(
+                text.substr(pos, semi == std::string_view::npos ? std::string_view::npos : semi - pos));
             pos = semi == std::string_view::npos ? text.size() : semi + 1;
             if (id.empty()) continue;
             if (!ValidItemId(id)) {
@@ -242,7 +250,8 @@ CloudScripts::Run CloudScripts::RegistroCodigo(const BackendCaller& caller, cons
     auto user = IntArg(arg, "idUser");
     auto code = StringArg(arg, "codigo");
     std::string sent = code.value_or("");
-    if (!user || !code || code->size() > 128 || !ParseProductCode(*code) || !PromoCodes::Exists(ctx_.db(), *code))
+    if (!user || !code || code->size() > 128 || !ParseProductCode(*code) ||
+        !PromoCodes::Exists(ctx_.db(), *code))
         return {json{{"exito", false}, {"mensaje", "Código no válido"}, {"codigo", sent.substr(0, 128)}}};
     if (!ClaimCode(*code, "user:" + std::to_string(*user)))
         return {json{{"exito", false}, {"mensaje", "Código ya registrado"}, {"codigo", sent}}};
@@ -253,7 +262,8 @@ CloudScripts::Run CloudScripts::GetHighScore(const BackendCaller& caller, const 
     auto juego = IntArg(arg, "idJuego");
     if (!juego) return Run::Fail("JavascriptException", "idJuego must be a game id");
     auto r = ctx_.db().QueryFirst<int64_t>("SELECT score FROM bk_scores WHERE playfab_id = ? AND juego = ?",
-                                           {caller.playfabId, *juego}, [](const Row& row) { return row.Int64(0); });
+                                           {caller.playfabId, *juego},
+                                           [](const Row& row) { return row.Int64(0); });
     if (!r) return Run::Fail("CloudScriptAzureFunctionsHTTPRequestError", "Database error");
     return {json(r->value_or(-1))};
 }
@@ -274,13 +284,17 @@ CloudScripts::Run CloudScripts::GetRanking(const BackendCaller& caller, const js
         "SELECT s.playfab_id, COALESCE(a.username, 'vacio'), s.score FROM bk_scores s JOIN bk_accounts a "
         "ON a.playfab_id = s.playfab_id WHERE s.juego = ? AND s.updated_at >= ? "
         "ORDER BY s.score DESC, s.updated_at ASC, s.playfab_id ASC",
-        {*juego, since}, [](const Row& r) { return Score{r.Text(0), r.Text(1), r.Int64(2)}; });
+        {*juego, since}, [](const Row& r) {
+            return Score{r.Text(0), r.Text(1), r.Int64(2)};
+        });
     if (!rows) return Run::Fail("CloudScriptAzureFunctionsHTTPRequestError", "Database error");
     auto avatarOf = [&](const std::string& id) {
         json a = json::array();
-        for (const char* key : {"avatar_0", "avatar_1", "avatar_2", "avatar_3", "avatar_5", "avatar_6", "avatar_8"}) {
-            auto v = db.QueryFirst<std::string>("SELECT value FROM bk_userdata WHERE playfab_id = ? AND key = ?",
-                                                {id, key}, [](const Row& r) { return r.Text(0); });
+        for (const char* key :
+             {"avatar_0", "avatar_1", "avatar_2", "avatar_3", "avatar_5", "avatar_6", "avatar_8"}) {
+            auto v =
+                db.QueryFirst<std::string>("SELECT value FROM bk_userdata WHERE playfab_id = ? AND key = ?",
+                                           {id, key}, [](const Row& r) { return r.Text(0); });
             auto n = v && v->has_value() ? ParseDecimal(**v) : std::nullopt;
             a.push_back(n.value_or(0));
         }
@@ -290,14 +304,23 @@ CloudScripts::Run CloudScripts::GetRanking(const BackendCaller& caller, const js
     for (size_t i = 0; i < 10; ++i) {
         if (i < rows->size()) {
             const Score& s = (*rows)[i];
-            top.push_back({{"posicion", i + 1}, {"playerId", s.id}, {"playerName", s.name}, {"highScore", s.score},
+            top.push_back({{"posicion", i + 1},
+                           {"playerId", s.id},
+                           {"playerName", s.name},
+                           {"highScore", s.score},
                            {"playerAvatar", avatarOf(s.id)}});
         } else {
-            top.push_back({{"posicion", i + 1}, {"playerId", ""}, {"playerName", ""}, {"highScore", 0},
+            top.push_back({{"posicion", i + 1},
+                           {"playerId", ""},
+                           {"playerName", ""},
+                           {"highScore", 0},
                            {"playerAvatar", json::array({0, 0, 0, 0, 0, 0, 0})}});
         }
     }
-    json me = {{"posicion", 0}, {"playerId", caller.playfabId}, {"playerName", ""}, {"highScore", 0},
+    json me = {{"posicion", 0},
+               {"playerId", caller.playfabId},
+               {"playerName", ""},
+               {"highScore", 0},
                {"playerAvatar", avatarOf(caller.playfabId)}};
     for (size_t i = 0; i < rows->size(); ++i)
         if ((*rows)[i].id == caller.playfabId) {

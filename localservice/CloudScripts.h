@@ -1,9 +1,8 @@
 #pragma once
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <tuple>
-
-#include <nlohmann/json.hpp>
 
 #include "localservice/BackendAccounts.h"
 #include "localservice/BackendPlayerData.h"
@@ -33,7 +32,9 @@ private:
         nlohmann::json value;
         std::string error;
         std::string message;
-        static Run Fail(std::string name, std::string message) { return {nullptr, std::move(name), std::move(message)}; }
+        static Run Fail(std::string name, std::string message) {
+            return {nullptr, std::move(name), std::move(message)};
+        }
     };
     Run Script(const std::string& name, const BackendCaller& caller, const nlohmann::json& arg);
     Run Function(const std::string& name, const BackendCaller& caller, const nlohmann::json& arg);

@@ -13,7 +13,7 @@ public:
     CommaWriter& Int(int64_t v);
     CommaWriter& Real(double v);  // shortest round-trip text, "." decimal point
     CommaWriter& Text(std::string_view v);
-    CommaWriter& Empty();          // the trailing empty field that ends a list
+    CommaWriter& Empty();  // the trailing empty field that ends a list
     const std::string& str() const { return out_; }
     size_t fields() const { return count_; }
 

@@ -44,7 +44,8 @@ SqlStatus EventSchedule::Bring(Database& db, const LocalServiceOptions& options,
     double anchor = stored->value_or(now);
     return db.InTransaction([&]() -> SqlStatus {
         if (!stored->has_value())
-            if (auto s = db.Execute("INSERT INTO settings(key, value) VALUES(?, ?)", {kAnchorKey, CommaWriter::FormatReal(now)});
+            if (auto s = db.Execute("INSERT INTO settings(key, value) VALUES(?, ?)",
+                                    {kAnchorKey, CommaWriter::FormatReal(now)});
                 !s)
                 return s;
         for (int slot = 0; slot < kSlotCount; ++slot) {
@@ -52,8 +53,9 @@ SqlStatus EventSchedule::Bring(Database& db, const LocalServiceOptions& options,
             double start = anchor - s.offset - s.length;  // one whole event before the current one
             int64_t current = static_cast<int64_t>(std::floor((now - start) / s.length));
             // The one before the current event is kept too, so a new world already has an ended one.
-            auto last = db.QueryFirst<int64_t>("SELECT MAX(id) FROM events WHERE id % 10 = ?", {slot},
-                                               [](const Row& r) { return r.IsNull(0) ? int64_t{-1} : r.Int64(0); });
+            auto last =
+                db.QueryFirst<int64_t>("SELECT MAX(id) FROM events WHERE id % 10 = ?", {slot},
+                                       [](const Row& r) { return r.IsNull(0) ? int64_t{-1} : r.Int64(0); });
             if (!last) return last.status();
             int64_t from = **last < 0 ? current - 1 : **last / 10;  // id = (n + 1) * 10 + slot
             for (int64_t n = std::max<int64_t>(from, current - 1); n <= current; ++n) {
@@ -65,17 +67,21 @@ SqlStatus EventSchedule::Bring(Database& db, const LocalServiceOptions& options,
     });
 }
 
-SqlStatus EventSchedule::Create(Database& db, const LocalServiceOptions& options, int slot, int64_t n, double anchor,
-                                double now) {
+SqlStatus EventSchedule::Create(Database& db, const LocalServiceOptions& options, int slot, int64_t n,
+                                double anchor, double now) {
     const Slot& s = kSlots[slot];
     int64_t id = EventId(slot, n);
-    double starts = anchor - s.offset - s.length + static_cast<double>(n) * s.length, ends = starts + s.length;
-    int game = options.games[static_cast<size_t>((s.gameIndex + n) % static_cast<int64_t>(options.games.size()))];
+    double starts = anchor - s.offset - s.length + static_cast<double>(n) * s.length,
+           ends = starts + s.length;
+    int game =
+        options.games[static_cast<size_t>((s.gameIndex + n) % static_cast<int64_t>(options.games.size()))];
     auto e = db.Execute(
         "INSERT OR IGNORE INTO events(id, tipo, juego, inscripcion, starts_at, ends_at, intentos, acumulado, "
-        "p1, p2, p3, p4, exp1, exp2, exp3, exp4, obj, r1, r2, r3, r4) VALUES(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)",
-        {id, s.tipo, game, s.inscripcion, starts, ends, s.intentos, s.acumulado, s.p[0], s.p[1], s.p[2], s.p[3],
-         s.exp[0], s.exp[1], s.exp[2], s.exp[3], s.obj, s.r[0], s.r[1], s.r[2], s.r[3]});
+        "p1, p2, p3, p4, exp1, exp2, exp3, exp4, obj, r1, r2, r3, r4) "
+        "VALUES(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)",
+        {id,          s.tipo,   game,   s.inscripcion, starts, ends,     s.intentos,
+         s.acumulado, s.p[0],   s.p[1], s.p[2],        s.p[3], s.exp[0], s.exp[1],
+         s.exp[2],    s.exp[3], s.obj,  s.r[0],        s.r[1], s.r[2],   s.r[3]});
     if (!e || db.changes() == 0) return e;
 
     // Seeded players join with a share of the event's final or current score; an ended event is
@@ -86,30 +92,35 @@ SqlStatus EventSchedule::Create(Database& db, const LocalServiceOptions& options
     double progress = std::clamp((now - starts) / s.length, 0.0, 1.0);
     bool ended = ends <= now;
     for (int64_t player : *seeded) {
-        uint64_t h = Mix(options.populationSeed ^ Mix(static_cast<uint64_t>(id) * 1000003u + static_cast<uint64_t>(player)));
+        uint64_t h = Mix(options.populationSeed ^
+                         Mix(static_cast<uint64_t>(id) * 1000003u + static_cast<uint64_t>(player)));
         if (h % 100 >= 35) continue;
         int full = static_cast<int>((h >> 8) % 60) + (s.acumulado ? static_cast<int>((h >> 20) % 60) : 0);
         int aciertos = static_cast<int>(full * progress);
         double joined = starts + static_cast<double>((h >> 32) % 1000) / 1000.0 * s.length * 0.5;
         if (joined > now) continue;
-        if (auto x = db.Execute(
-                "INSERT INTO event_players(evento, player, aciertos, intentos, activo, joined_at, updated_at) "
-                "VALUES(?,?,?,?,?,?,?)",
-                {id, player, aciertos, ended ? 0 : s.intentos - 1, ended ? 0 : 1, joined, std::min(now, ends)});
+        if (auto x = db.Execute("INSERT INTO event_players(evento, player, aciertos, intentos, activo, "
+                                "joined_at, updated_at) "
+                                "VALUES(?,?,?,?,?,?,?)",
+                                {id, player, aciertos, ended ? 0 : s.intentos - 1, ended ? 0 : 1, joined,
+                                 std::min(now, ends)});
             !x)
             return x;
     }
     if (!ended) return SqlStatus::Ok();
     // Settle the seeded players' positions (tournament) or stars (challenge).
     auto order = db.Query<int64_t>(
-        "SELECT player FROM event_players WHERE evento = ? ORDER BY aciertos DESC, updated_at ASC, player ASC", {id},
-        [](const Row& r) { return r.Int64(0); });
+        "SELECT player FROM event_players WHERE evento = ? ORDER BY aciertos DESC, updated_at ASC, player "
+        "ASC",
+        {id}, [](const Row& r) { return r.Int64(0); });
     if (!order) return order.status();
     int64_t pos = 0;
     for (int64_t player : *order) {
         ++pos;
         if (s.tipo == 1) {
-            if (auto x = db.Execute("UPDATE event_players SET pos = ? WHERE evento = ? AND player = ?", {pos, id, player}); !x)
+            if (auto x = db.Execute("UPDATE event_players SET pos = ? WHERE evento = ? AND player = ?",
+                                    {pos, id, player});
+                !x)
                 return x;
         }
     }

@@ -29,8 +29,8 @@ public:
     static const Slot* Slots(int& count);
 
 private:
-    static SqlStatus Create(Database& db, const LocalServiceOptions& options, int slot, int64_t n, double anchor,
-                            double now);
+    static SqlStatus Create(Database& db, const LocalServiceOptions& options, int slot, int64_t n,
+                            double anchor, double now);
 };
 
 }  // namespace bix::localservice

@@ -36,7 +36,9 @@ void EventsRequests::Register(FormRouter& router) {
     router.Add("/Events/check", [this](const FormFields& f) { return Check(f); });
 }
 
-bool EventsRequests::Schedule() { return EventSchedule::Bring(ctx_.db(), ctx_.options(), ctx_.Now()).ok(); }
+bool EventsRequests::Schedule() {
+    return EventSchedule::Bring(ctx_.db(), ctx_.options(), ctx_.Now()).ok();
+}
 
 // One attempt's hits. An accumulating event adds them up; any other keeps the best attempt. Only an
 // open participation in an event that has not ended takes a score.
@@ -57,11 +59,12 @@ std::string EventsRequests::UpdateScore(const FormFields& form) {
             {*evento, *id, now}, [](const Row& r) { return r.Int64(0); });
         if (!open) return open.status();
         if (!open->has_value()) return SqlStatus::Ok();
-        const char* sql = IsTrue(*acumulado)
-                              ? "UPDATE event_players SET aciertos = MIN(aciertos + ?1, 2147483647), updated_at = ?2 "
-                                "WHERE evento = ?3 AND player = ?4"
-                              : "UPDATE event_players SET aciertos = MAX(aciertos, ?1), updated_at = ?2 "
-                                "WHERE evento = ?3 AND player = ?4";
+        const char* sql =
+            IsTrue(*acumulado)
+                ? "UPDATE event_players SET aciertos = MIN(aciertos + ?1, 2147483647), updated_at = ?2 "
+                  "WHERE evento = ?3 AND player = ?4"
+                : "UPDATE event_players SET aciertos = MAX(aciertos, ?1), updated_at = ?2 "
+                  "WHERE evento = ?3 AND player = ?4";
         if (auto e = db.Execute(sql, {*aciertos, now, *evento, *id}); !e) return e;
         if (auto e = db.Execute("INSERT INTO event_attempts(evento, player, aciertos, at) VALUES(?,?,?,?)",
                                 {*evento, *id, *aciertos, now});
@@ -90,7 +93,8 @@ std::string EventsRequests::Update(const FormFields& form) {
         !counter(zanuis) || !intentos || *intentos < -1 || *intentos > INT32_MAX)
         return {};
     auto s = db.Execute(
-        "UPDATE event_players SET pos = ?, activo = MIN(activo, ?), exp = ?, zanuis = ?, intentos = MAX(?, 0), updated_at = ? "
+        "UPDATE event_players SET pos = ?, activo = MIN(activo, ?), exp = ?, zanuis = ?, intentos = MAX(?, "
+        "0), updated_at = ? "
         "WHERE evento = ? AND player = ?",
         {*pos, *activo, *exp, *zanuis, *intentos, ctx_.Now(), *evento, *id});
     if (!s || db.changes() == 0) return {};
@@ -102,7 +106,9 @@ std::string EventsRequests::Update(const FormFields& form) {
 namespace bix::localservice {
 namespace {
 
-const char* TipoText(int64_t tipo) { return tipo == 0 ? "False" : "True"; }
+const char* TipoText(int64_t tipo) {
+    return tipo == 0 ? "False" : "True";
+}
 
 struct EventRow {
     int64_t id, tipo, juego, inscripcion, intentos, acumulado, obj;
@@ -111,12 +117,13 @@ struct EventRow {
 };
 
 constexpr const char* kEventColumns =
-    "id, tipo, juego, inscripcion, intentos, acumulado, obj, starts_at, ends_at, p1, p2, p3, p4, exp1, exp2, exp3, "
+    "id, tipo, juego, inscripcion, intentos, acumulado, obj, starts_at, ends_at, p1, p2, p3, p4, exp1, exp2, "
+    "exp3, "
     "exp4, r1, r2, r3, r4";
 
 EventRow ReadEvent(const Row& r) {
-    EventRow e{r.Int64(0), r.Int64(1), r.Int64(2), r.Int64(3), r.Int64(4), r.Int64(5), r.Int64(6),
-               r.Double(7), r.Double(8), {}, {}, {}};
+    EventRow e{r.Int64(0), r.Int64(1),  r.Int64(2),  r.Int64(3), r.Int64(4), r.Int64(5),
+               r.Int64(6), r.Double(7), r.Double(8), {},         {},         {}};
     for (int i = 0; i < 4; ++i) {
         e.p[i] = r.Int64(9 + i);
         e.exp[i] = r.Int64(13 + i);
@@ -126,7 +133,8 @@ EventRow ReadEvent(const Row& r) {
 }
 
 std::optional<EventRow> FindEvent(Database& db, int64_t id) {
-    auto e = db.QueryFirst<EventRow>(std::string("SELECT ") + kEventColumns + " FROM events WHERE id = ?", {id}, ReadEvent);
+    auto e = db.QueryFirst<EventRow>(std::string("SELECT ") + kEventColumns + " FROM events WHERE id = ?",
+                                     {id}, ReadEvent);
     if (!e || !e->has_value()) return std::nullopt;
     return **e;
 }
@@ -138,15 +146,29 @@ std::string EventsRequests::GetEvents(const FormFields&) {
     if (!Schedule()) return {};
     double now = ctx_.Now();
     auto events = ctx_.db().Query<EventRow>(
-        std::string("SELECT ") + kEventColumns + " FROM events WHERE starts_at <= ? AND ends_at > ? ORDER BY ends_at, id",
+        std::string("SELECT ") + kEventColumns +
+            " FROM events WHERE starts_at <= ? AND ends_at > ? ORDER BY ends_at, id",
         {now, now}, ReadEvent);
     if (!events) return {};
     if (events->empty()) return Players::kPlaceholder;
     CommaWriter w;
     for (const auto& e : *events) {
-        w.Text(TipoText(e.tipo)).Int(e.juego).Int(e.inscripcion).Real(std::round((e.ends - now) * 100) / 100)
-            .Int(e.intentos).Int(e.p[3]).Int(e.exp[3]).Int(e.obj).Int(e.id).Text(e.acumulado ? "True" : "False")
-            .Int(e.p[0]).Int(e.p[1]).Int(e.p[2]).Int(e.exp[0]).Int(e.exp[1]).Int(e.exp[2]);
+        w.Text(TipoText(e.tipo))
+            .Int(e.juego)
+            .Int(e.inscripcion)
+            .Real(std::round((e.ends - now) * 100) / 100)
+            .Int(e.intentos)
+            .Int(e.p[3])
+            .Int(e.exp[3])
+            .Int(e.obj)
+            .Int(e.id)
+            .Text(e.acumulado ? "True" : "False")
+            .Int(e.p[0])
+            .Int(e.p[1])
+            .Int(e.p[2])
+            .Int(e.exp[0])
+            .Int(e.exp[1])
+            .Int(e.exp[2]);
     }
     w.Empty();
     return w.str();
@@ -164,16 +186,26 @@ std::string EventsRequests::HEvents(const FormFields& form) {
         int64_t id, tipo, aciertos, pos, zanuis, exp, intentos, juego;
     };
     auto rows = db.Query<H>(
-        "SELECT e.id, e.tipo, ep.aciertos, ep.pos, ep.zanuis, ep.exp, ep.intentos, e.juego FROM event_players ep "
-        "JOIN events e ON e.id = ep.evento WHERE ep.player = ? AND ep.activo = ? ORDER BY e.ends_at DESC, e.id",
+        "SELECT e.id, e.tipo, ep.aciertos, ep.pos, ep.zanuis, ep.exp, ep.intentos, e.juego FROM "
+        "event_players ep "
+        "JOIN events e ON e.id = ep.evento WHERE ep.player = ? AND ep.activo = ? ORDER BY e.ends_at DESC, "
+        "e.id",
         {*id, *activo}, [](const Row& r) {
-            return H{r.Int64(0), r.Int64(1), r.Int64(2), r.Int64(3), r.Int64(4), r.Int64(5), r.Int64(6), r.Int64(7)};
+            return H{r.Int64(0), r.Int64(1), r.Int64(2), r.Int64(3),
+                     r.Int64(4), r.Int64(5), r.Int64(6), r.Int64(7)};
         });
     if (!rows) return {};
     if (rows->empty()) return Players::kPlaceholder;
     CommaWriter w;
     for (const auto& h : *rows)
-        w.Int(h.id).Text(TipoText(h.tipo)).Int(h.aciertos).Int(h.pos).Int(h.zanuis).Int(h.exp).Int(h.intentos).Int(h.juego);
+        w.Int(h.id)
+            .Text(TipoText(h.tipo))
+            .Int(h.aciertos)
+            .Int(h.pos)
+            .Int(h.zanuis)
+            .Int(h.exp)
+            .Int(h.intentos)
+            .Int(h.juego);
     w.Empty();
     return w.str();
 }
@@ -197,11 +229,13 @@ std::string EventsRequests::SingUp(const FormFields& form) {
                                               [](const Row& r) { return r.Int64(0); });
         if (!joined || !balance || !balance->has_value()) return SqlStatus::Fail(-1, "lookup");
         if (joined->has_value() || **balance < event->inscripcion) return SqlStatus::Ok();
-        if (auto e = db.Execute("UPDATE players SET zanuis = zanuis - ? WHERE id = ?", {event->inscripcion, *id}); !e)
+        if (auto e =
+                db.Execute("UPDATE players SET zanuis = zanuis - ? WHERE id = ?", {event->inscripcion, *id});
+            !e)
             return e;
-        if (auto e = db.Execute(
-                "INSERT INTO event_players(evento, player, intentos, joined_at, updated_at) VALUES(?,?,?,?,?)",
-                {*evento, *id, event->intentos, now, now});
+        if (auto e = db.Execute("INSERT INTO event_players(evento, player, intentos, joined_at, updated_at) "
+                                "VALUES(?,?,?,?,?)",
+                                {*evento, *id, event->intentos, now, now});
             !e)
             return e;
         ok = true;
@@ -233,8 +267,10 @@ std::string EventsRequests::TRank(const FormFields& form) {
         int64_t look[6];
     };
     auto rows = db.Query<R>(
-        "SELECT ep.player, ep.aciertos, p.nombre, p.av0, p.av1, p.av2, p.av3, p.av5, p.av6 FROM event_players ep "
-        "JOIN players p ON p.id = ep.player WHERE ep.evento = ? ORDER BY ep.aciertos DESC, ep.updated_at ASC, ep.player ASC",
+        "SELECT ep.player, ep.aciertos, p.nombre, p.av0, p.av1, p.av2, p.av3, p.av5, p.av6 FROM "
+        "event_players ep "
+        "JOIN players p ON p.id = ep.player WHERE ep.evento = ? ORDER BY ep.aciertos DESC, ep.updated_at "
+        "ASC, ep.player ASC",
         {*evento}, [](const Row& r) {
             R x{r.Int64(0), r.Int64(1), r.Text(2), {}};
             for (int i = 0; i < 6; ++i) x.look[i] = r.Int64(3 + i);
@@ -308,14 +344,15 @@ std::string EventsRequests::Check(const FormFields& form) {
     if (!id) return {};
     double now = ctx_.Now();
     auto waiting = db.QueryFirst<int64_t>(
-        "SELECT 1 FROM event_players ep JOIN events e ON e.id = ep.evento WHERE ep.player = ? AND ep.activo = 1 "
+        "SELECT 1 FROM event_players ep JOIN events e ON e.id = ep.evento WHERE ep.player = ? AND ep.activo "
+        "= 1 "
         "AND e.ends_at <= ? LIMIT 1",
         {*id, now}, [](const Row& r) { return r.Int64(0); });
     if (!waiting) return {};
     if (waiting->has_value()) return "recoger";
     auto game = db.QueryFirst<int64_t>(
-        "SELECT juego FROM events WHERE starts_at <= ? AND ends_at > ? ORDER BY ends_at, id LIMIT 1", {now, now},
-        [](const Row& r) { return r.Int64(0); });
+        "SELECT juego FROM events WHERE starts_at <= ? AND ends_at > ? ORDER BY ends_at, id LIMIT 1",
+        {now, now}, [](const Row& r) { return r.Int64(0); });
     if (!game) return {};
     if (!game->has_value()) return "no";
     return CommaWriter().Text("hay").Int(std::abs(**game)).str();

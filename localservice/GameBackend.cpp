@@ -6,10 +6,17 @@
 namespace bix::localservice {
 namespace {
 
-constexpr std::array<std::string_view, 11> kClientOps = {
-    "LoginWithAndroidDeviceID", "LoginWithCustomID",  "LoginWithEmailAddress",      "AddUsernamePassword",
-    "UnlinkAndroidDeviceID",    "UpdateUserData",     "GetUserData",                "GetUserInventory",
-    "AddUserVirtualCurrency",   "SubtractUserVirtualCurrency", "ExecuteCloudScript"};
+constexpr std::array<std::string_view, 11> kClientOps = {"LoginWithAndroidDeviceID",
+                                                         "LoginWithCustomID",
+                                                         "LoginWithEmailAddress",
+                                                         "AddUsernamePassword",
+                                                         "UnlinkAndroidDeviceID",
+                                                         "UpdateUserData",
+                                                         "GetUserData",
+                                                         "GetUserInventory",
+                                                         "AddUserVirtualCurrency",
+                                                         "SubtractUserVirtualCurrency",
+                                                         "ExecuteCloudScript"};
 
 constexpr std::string_view kClient = "/Client/";
 constexpr std::string_view kCloudScript = "/CloudScript/ExecuteFunction";
@@ -17,11 +24,14 @@ constexpr std::string_view kCloudScript = "/CloudScript/ExecuteFunction";
 BackendError AuthError(BackendAccounts::Check check, bool entity) {
     using C = BackendAccounts::Check;
     if (entity) {
-        if (check == C::Missing) return BackendError::Named("EntityTokenMissing", 1334, "Entity token missing", 401);
-        if (check == C::Expired) return BackendError::Named("EntityTokenExpired", 1336, "Entity token expired", 401);
+        if (check == C::Missing)
+            return BackendError::Named("EntityTokenMissing", 1334, "Entity token missing", 401);
+        if (check == C::Expired)
+            return BackendError::Named("EntityTokenExpired", 1336, "Entity token expired", 401);
         return BackendError::Named("EntityTokenInvalid", 1335, "Entity token invalid", 401);
     }
-    if (check == C::Expired) return BackendError::Named("ExpiredAuthToken", 1153, "Session ticket expired", 401);
+    if (check == C::Expired)
+        return BackendError::Named("ExpiredAuthToken", 1153, "Session ticket expired", 401);
     return BackendError::NotAuthenticated();
 }
 
@@ -39,22 +49,27 @@ bool GameBackend::Serves(std::string_view path) {
 ServiceResponse GameBackend::Handle(const ServiceRequest& request) {
     bool asSuccess = request.Header("X-ReportErrorAsSuccess") == "true";
     if (!Serves(request.path))
-        return BackendReply::Error(BackendError::Named("NotFound", 1071, "No such operation", 404), asSuccess);
+        return BackendReply::Error(BackendError::Named("NotFound", 1071, "No such operation", 404),
+                                   asSuccess);
     if (request.method != "POST")
-        return BackendReply::Error(BackendError::Named("InvalidRequest", 1071, "Only POST is accepted", 405), asSuccess);
+        return BackendReply::Error(BackendError::Named("InvalidRequest", 1071, "Only POST is accepted", 405),
+                                   asSuccess);
     std::string type = request.Header("Content-Type");
     if (type.substr(0, 16) != "application/json")
-        return BackendReply::Error(BackendError::Named("InvalidContentType", 1144, "Content-Type must be application/json"),
-                                   asSuccess);
+        return BackendReply::Error(
+            BackendError::Named("InvalidContentType", 1144, "Content-Type must be application/json"),
+            asSuccess);
     if (request.body.size() > kMaxBody)
-        return BackendReply::Error(BackendError::Named("InvalidRequest", 1071, "Request too large", 413), asSuccess);
+        return BackendReply::Error(BackendError::Named("InvalidRequest", 1071, "Request too large", 413),
+                                   asSuccess);
     nlohmann::json body = nlohmann::json::parse(request.body, nullptr, false);
     if (body.is_discarded() || !body.is_object())
-        return BackendReply::Error(BackendError::Named("InvalidRequest", 1071, "The body must be a JSON object"),
-                                   asSuccess);
+        return BackendReply::Error(
+            BackendError::Named("InvalidRequest", 1071, "The body must be a JSON object"), asSuccess);
 
-    std::string_view op = request.path == kCloudScript ? std::string_view("ExecuteFunction")
-                                                       : std::string_view(request.path).substr(kClient.size());
+    std::string_view op = request.path == kCloudScript
+                              ? std::string_view("ExecuteFunction")
+                              : std::string_view(request.path).substr(kClient.size());
     BackendOutcome outcome;
     try {
         outcome = Dispatch(op, request, body);
@@ -65,7 +80,8 @@ ServiceResponse GameBackend::Handle(const ServiceRequest& request) {
     return BackendReply::Ok(std::get<nlohmann::json>(outcome));
 }
 
-BackendOutcome GameBackend::Dispatch(std::string_view op, const ServiceRequest& request, const nlohmann::json& body) {
+BackendOutcome GameBackend::Dispatch(std::string_view op, const ServiceRequest& request,
+                                     const nlohmann::json& body) {
     if (op == "LoginWithAndroidDeviceID") return accounts_.LoginWithDevice(body, "AndroidDeviceId");
     if (op == "LoginWithCustomID") return accounts_.LoginWithDevice(body, "CustomId");
     if (op == "LoginWithEmailAddress") return accounts_.LoginWithEmail(body);

@@ -2,7 +2,6 @@
 
 #include <fstream>
 #include <iterator>
-
 #include <nlohmann/json.hpp>
 
 namespace bix::localservice {
@@ -16,7 +15,8 @@ bool IsCode(const std::string& s) {
 
 }  // namespace
 
-std::vector<GameTraits> GameTraits::Load(const std::string& catalogPath, const std::vector<int>& fallbackGames) {
+std::vector<GameTraits> GameTraits::Load(const std::string& catalogPath,
+                                         const std::vector<int>& fallbackGames) {
     std::vector<GameTraits> out;
     std::ifstream in(catalogPath, std::ios::binary);
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -27,14 +27,16 @@ std::vector<GameTraits> GameTraits::Load(const std::string& catalogPath, const s
             if (g.value("inDev", false)) continue;
             GameTraits t;
             t.id = g["id"].get<int>();
-            for (auto [key, weight] : {std::pair{"PriIntel", 2}, {"PriIntel2", 2}, {"SecIntel", 1}, {"SecIntel2", 1}}) {
+            for (auto [key, weight] :
+                 {std::pair{"PriIntel", 2}, {"PriIntel2", 2}, {"SecIntel", 1}, {"SecIntel2", 1}}) {
                 auto it = g.find(key);
                 if (it != g.end() && it->is_string() && IsCode(it->get<std::string>()))
                     t.intelligences.emplace_back(it->get<std::string>(), weight);
             }
             for (const char* key : {"capacidad1", "capacidad2", "capacidad3"}) {
                 auto it = g.find(key);
-                if (it != g.end() && it->is_number_integer() && it->get<int>() > 0) t.capacities.push_back(it->get<int>());
+                if (it != g.end() && it->is_number_integer() && it->get<int>() > 0)
+                    t.capacities.push_back(it->get<int>());
             }
             out.push_back(std::move(t));
         }

@@ -13,7 +13,8 @@ struct GameTraits {
     std::vector<std::pair<std::string, int>> intelligences;  // code, weight
     std::vector<int> capacities;
 
-    static std::vector<GameTraits> Load(const std::string& catalogPath, const std::vector<int>& fallbackGames);
+    static std::vector<GameTraits> Load(const std::string& catalogPath,
+                                        const std::vector<int>& fallbackGames);
     static constexpr const char* kCodes[7] = {"Lin", "LM", "VS", "Mu", "Cin", "Nat", "Emo"};
 };
 

@@ -62,10 +62,11 @@ std::string GamesRequests::Partida(const FormFields& form) {
         principales->size() > 64 || secundarias->size() > 64)
         return {};
     auto s = db.Execute(
-        "INSERT INTO plays(player, juego, puntos, tiempo, aciertos, errores, rachas, nivel, zanuis, principales, "
+        "INSERT INTO plays(player, juego, puntos, tiempo, aciertos, errores, rachas, nivel, zanuis, "
+        "principales, "
         "secundarias, played_at) VALUES(?,?,?,?,?,?,?,?,?,?,?,?)",
-        {*id, *juego, *puntos, *tiempo, *aciertos, *errores, *rachas, *nivel, *zanuis, *principales, *secundarias,
-         ctx_.Now()});
+        {*id, *juego, *puntos, *tiempo, *aciertos, *errores, *rachas, *nivel, *zanuis, *principales,
+         *secundarias, ctx_.Now()});
     if (!s || !Players::UpdateDevice(db, *id, form)) return {};
     return "correcto";
 }
@@ -80,11 +81,15 @@ std::string GamesRequests::ResumenJuego(const FormFields& form) {
     auto totals = db.QueryFirst<Totals>(
         "SELECT COALESCE(SUM(aciertos), 0), COALESCE(SUM(errores), 0), COALESCE(SUM(tiempo), 0), COUNT(*) "
         "FROM plays WHERE player = ? AND juego = ?",
-        {*id, *juego}, [](const Row& r) { return Totals{r.Int64(0), r.Int64(1), r.Int64(3), r.Double(2)}; });
+        {*id, *juego}, [](const Row& r) {
+            return Totals{r.Int64(0), r.Int64(1), r.Int64(3), r.Double(2)};
+        });
     auto best = db.QueryFirst<BestGame>(
         "SELECT aciertos, errores, tiempo FROM plays WHERE player = ? AND juego = ? "
         "ORDER BY aciertos DESC, errores ASC, played_at ASC LIMIT 1",
-        {*id, *juego}, [](const Row& r) { return BestGame{r.Int64(0), r.Int64(1), r.Double(2)}; });
+        {*id, *juego}, [](const Row& r) {
+            return BestGame{r.Int64(0), r.Int64(1), r.Double(2)};
+        });
     auto ranking = Rankings::ForGame(db, *juego, kAllTime);
     if (!totals || !totals->has_value() || !best || !ranking) return {};
     const Totals& t = **totals;
@@ -103,8 +108,9 @@ std::string GamesRequests::Best(const FormFields& form) {
     auto id = Players::FromForm(db, form, "idUser");
     auto juego = form.Int("idJuego");
     if (!id || !juego) return {};
-    auto best = db.QueryFirst<int64_t>("SELECT COALESCE(MAX(aciertos), 0) FROM plays WHERE player = ? AND juego = ?",
-                                       {*id, *juego}, [](const Row& r) { return r.Int64(0); });
+    auto best =
+        db.QueryFirst<int64_t>("SELECT COALESCE(MAX(aciertos), 0) FROM plays WHERE player = ? AND juego = ?",
+                               {*id, *juego}, [](const Row& r) { return r.Int64(0); });
     if (!best || !best->has_value()) return {};
     return CommaWriter().Int(**best).str();
 }
@@ -142,8 +148,10 @@ std::string GamesRequests::GameStats(const FormFields& form) {
     int64_t pos = Rankings::PositionOf(*ranking, *id);
     if (pos > 0) {
         int64_t mine = (*ranking)[static_cast<size_t>(pos - 1)].score;
-        auto below = std::count_if(ranking->begin(), ranking->end(), [&](const auto& e) { return e.score < mine; });
-        percentile = ranking->size() > 1 ? static_cast<double>(below) / static_cast<double>(ranking->size() - 1) : 1.0;
+        auto below =
+            std::count_if(ranking->begin(), ranking->end(), [&](const auto& e) { return e.score < mine; });
+        percentile =
+            ranking->size() > 1 ? static_cast<double>(below) / static_cast<double>(ranking->size() - 1) : 1.0;
     }
     return CommaWriter()
         .Real(std::round(percentile * 10000) / 10000)

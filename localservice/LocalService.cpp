@@ -1,21 +1,21 @@
 #include "localservice/LocalService.h"
 
+#include <httplib.h>
+
 #include <cstdio>
 #include <mutex>
 #include <optional>
 #include <thread>
 
-#include <httplib.h>
-
 #include "localservice/DataService.h"
+#include "localservice/EventSchedule.h"
 #include "localservice/GameBackend.h"
 #include "localservice/GameTraits.h"
-#include "platform/core/Paths.h"
-#include "localservice/EventSchedule.h"
 #include "localservice/Population.h"
 #include "localservice/PromoCodes.h"
 #include "localservice/ServiceContext.h"
 #include "localservice/ServiceSchema.h"
+#include "platform/core/Paths.h"
 
 namespace bix::localservice {
 
@@ -62,7 +62,9 @@ ServiceResponse LocalService::Impl::Serve(const httplib::Request& req) {
 }
 
 LocalService::LocalService() : impl_(std::make_unique<Impl>()) {}
-LocalService::~LocalService() { Stop(); }
+LocalService::~LocalService() {
+    Stop();
+}
 
 bool LocalService::Start(const LocalServiceOptions& options) {
     Stop();
@@ -80,7 +82,8 @@ bool LocalService::Start(const LocalServiceOptions& options) {
     }
     m.db = std::move(*db);
     // What the games train, and which games there are, come from the game's own catalogue.
-    std::string catalog = m.options.catalogPath.empty() ? Paths::Resource("data/games.json") : m.options.catalogPath;
+    std::string catalog =
+        m.options.catalogPath.empty() ? Paths::Resource("data/games.json") : m.options.catalogPath;
     std::vector<GameTraits> traits = GameTraits::Load(catalog, LocalServiceOptions::DefaultGames());
     if (m.options.games.empty())
         for (const auto& t : traits) m.options.games.push_back(t.id);
@@ -117,11 +120,13 @@ bool LocalService::Start(const LocalServiceOptions& options) {
     if (m.options.logRequests)
         m.server->set_logger([](const httplib::Request& req, const httplib::Response& res) {
             // Method, path and status only: forms and bodies carry digests, tickets and tokens.
-            std::fprintf(stderr, "bix-localservice: %s %s %d\n", req.method.c_str(), req.path.c_str(), res.status);
+            std::fprintf(stderr, "bix-localservice: %s %s %d\n", req.method.c_str(), req.path.c_str(),
+                         res.status);
         });
 
-    int port = m.options.port > 0 ? (m.server->bind_to_port(m.options.host.c_str(), m.options.port) ? m.options.port : -1)
-                                   : m.server->bind_to_any_port(m.options.host.c_str());
+    int port = m.options.port > 0
+                   ? (m.server->bind_to_port(m.options.host.c_str(), m.options.port) ? m.options.port : -1)
+                   : m.server->bind_to_any_port(m.options.host.c_str());
     if (port <= 0) {
         m.error = "cannot listen on " + m.options.host + ":" + std::to_string(m.options.port);
         m.server.reset();
@@ -145,15 +150,22 @@ void LocalService::Stop() {
     m.port = 0;
 }
 
-bool LocalService::running() const { return impl_->server != nullptr; }
-int LocalService::port() const { return impl_->port; }
+bool LocalService::running() const {
+    return impl_->server != nullptr;
+}
+int LocalService::port() const {
+    return impl_->port;
+}
 std::string LocalService::baseUrl() const {
     std::string host = impl_->options.host == "0.0.0.0" ? "127.0.0.1" : impl_->options.host;
     return "http://" + host + ":" + std::to_string(impl_->port);
 }
-const std::string& LocalService::error() const { return impl_->error; }
+const std::string& LocalService::error() const {
+    return impl_->error;
+}
 
-LocalService* LocalService::StartEmbedded(const std::string& dbPath, std::string* error, LocalServiceOptions options) {
+LocalService* LocalService::StartEmbedded(const std::string& dbPath, std::string* error,
+                                          LocalServiceOptions options) {
     static std::mutex lock;
     static LocalService* service = nullptr;  // lives to process exit; its destructor stops the server
     static std::string lastError;

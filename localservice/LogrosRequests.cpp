@@ -21,7 +21,9 @@ std::string LogrosRequests::Get(const FormFields& form) {
         int64_t tier = 0, progreso = 0;
     };
     auto row = db.QueryFirst<Progress>("SELECT tier, progreso FROM logros WHERE player = ? AND logro = ?",
-                                       {*id, *logro}, [](const Row& r) { return Progress{r.Int64(0), r.Int64(1)}; });
+                                       {*id, *logro}, [](const Row& r) {
+                                           return Progress{r.Int64(0), r.Int64(1)};
+                                       });
     if (!row) return {};
     Progress p = row->value_or(Progress{});
     return CommaWriter().Int(p.tier).Int(p.progreso).str();
@@ -33,8 +35,8 @@ std::string LogrosRequests::Set(const FormFields& form) {
     auto logro = form.Int("idLogro");
     auto tier = form.Int("guardados");
     auto progreso = form.Int("interacciones");
-    if (!id || !logro || *logro < 0 || !tier || *tier < INT32_MIN || *tier > INT32_MAX || !progreso || *progreso < INT32_MIN ||
-        *progreso > INT32_MAX)
+    if (!id || !logro || *logro < 0 || !tier || *tier < INT32_MIN || *tier > INT32_MAX || !progreso ||
+        *progreso < INT32_MIN || *progreso > INT32_MAX)
         return {};
     auto s = db.Execute(
         "INSERT INTO logros(player, logro, tier, progreso) VALUES(?,?,?,?) "

@@ -5,7 +5,8 @@
 namespace bix::localservice {
 
 bool Players::Exists(Database& db, int64_t id) {
-    auto r = db.QueryFirst<int64_t>("SELECT id FROM players WHERE id = ?", {id}, [](const Row& r) { return r.Int64(0); });
+    auto r = db.QueryFirst<int64_t>("SELECT id FROM players WHERE id = ?", {id},
+                                    [](const Row& r) { return r.Int64(0); });
     return r && r->has_value();
 }
 
@@ -19,7 +20,8 @@ SqlStatus Players::UpdateDevice(Database& db, int64_t id, const FormFields& form
     auto tipo = form.Get("tipoDispositivo");
     if (!tipo) return SqlStatus::Ok();
     return db.Execute(
-        "UPDATE players SET tipo_dispositivo = ?, os = ?, modelo = ?, nombre_dispositivo = ?, serial = ? WHERE id = ?",
+        "UPDATE players SET tipo_dispositivo = ?, os = ?, modelo = ?, nombre_dispositivo = ?, serial = ? "
+        "WHERE id = ?",
         {*tipo, form.Get("os").value_or(""), form.Get("modelo").value_or(""),
          form.Get("nombreDispositivo").value_or(""), form.Get("serial").value_or(""), id});
 }

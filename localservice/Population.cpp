@@ -21,7 +21,9 @@ public:
         z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
         return z ^ (z >> 31);
     }
-    int Range(int a, int b) { return b <= a ? a : a + static_cast<int>(Next() % static_cast<uint64_t>(b - a)); }
+    int Range(int a, int b) {
+        return b <= a ? a : a + static_cast<int>(Next() % static_cast<uint64_t>(b - a));
+    }
     double Unit() { return static_cast<double>(Next() >> 11) / 9007199254740992.0; }
 
 private:
@@ -29,10 +31,10 @@ private:
 };
 
 constexpr std::array<const char*, 40> kNames = {
-    "Lucia",  "Mateo",  "Sofia",  "Hugo",   "Martina", "Leo",    "Julia",  "Daniel", "Paula",  "Pablo",
-    "Valeria", "Alvaro", "Emma",  "Manuel", "Daniela", "Adrian", "Carla",  "Mario",  "Sara",   "Diego",
-    "Noa",    "Javier", "Alba",   "Marcos", "Carmen", "Bruno",  "Irene",  "Lucas",  "Vera",   "Marco",
-    "Giulia", "Anna",   "Piotr",  "Zofia",  "Jakub",  "Chiara", "Tomas",  "Elena",  "Nora",   "Iker"};
+    "Lucia",   "Mateo",  "Sofia", "Hugo",   "Martina", "Leo",    "Julia", "Daniel", "Paula", "Pablo",
+    "Valeria", "Alvaro", "Emma",  "Manuel", "Daniela", "Adrian", "Carla", "Mario",  "Sara",  "Diego",
+    "Noa",     "Javier", "Alba",  "Marcos", "Carmen",  "Bruno",  "Irene", "Lucas",  "Vera",  "Marco",
+    "Giulia",  "Anna",   "Piotr", "Zofia",  "Jakub",   "Chiara", "Tomas", "Elena",  "Nora",  "Iker"};
 constexpr std::array<const char*, 3> kGenders = {"Mujer", "Hombre", "Otro"};
 
 std::string SeededName(SplitMix& r, int i) {
@@ -54,12 +56,13 @@ SqlStatus Population::Ensure(Database& db, const LocalServiceOptions& options, d
     double delta = now - **anchor;
     if (delta < 60) return SqlStatus::Ok();
     return db.InTransaction([&]() -> SqlStatus {
-        if (auto s = db.Execute(
-                "UPDATE plays SET played_at = played_at + ? WHERE player IN (SELECT id FROM players WHERE seeded = 1)",
-                {delta});
+        if (auto s = db.Execute("UPDATE plays SET played_at = played_at + ? WHERE player IN (SELECT id FROM "
+                                "players WHERE seeded = 1)",
+                                {delta});
             !s)
             return s;
-        return db.Execute("UPDATE settings SET value = ? WHERE key = ?", {CommaWriter::FormatReal(now), kAnchorKey});
+        return db.Execute("UPDATE settings SET value = ? WHERE key = ?",
+                          {CommaWriter::FormatReal(now), kAnchorKey});
     });
 }
 
@@ -67,11 +70,13 @@ SqlStatus Population::Seed(Database& db, const LocalServiceOptions& options, dou
     SplitMix r(options.populationSeed);
     return db.InTransaction([&]() -> SqlStatus {
         auto addPlayer = db.Prepare(
-            "INSERT INTO players(nombre, edad, pais, sexo, profesion, estudios, zanuis, exp, av0, av1, av2, av3, "
+            "INSERT INTO players(nombre, edad, pais, sexo, profesion, estudios, zanuis, exp, av0, av1, av2, "
+            "av3, "
             "av4, av5, av6, av7, av8, seeded, created_at) VALUES(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,1,?)");
         if (!addPlayer) return addPlayer.status();
         auto addPlay = db.Prepare(
-            "INSERT INTO plays(player, juego, puntos, tiempo, aciertos, errores, rachas, nivel, zanuis, principales, "
+            "INSERT INTO plays(player, juego, puntos, tiempo, aciertos, errores, rachas, nivel, zanuis, "
+            "principales, "
             "secundarias, played_at) VALUES(?,?,?,?,?,?,0,?,?,'','',?)");
         if (!addPlay) return addPlay.status();
 
@@ -113,15 +118,16 @@ SqlStatus Population::Seed(Database& db, const LocalServiceOptions& options, dou
                     int nivel = 1 + aciertos / 6;
                     double tiempo = 60 + aciertos * 1.5 + r.Range(0, 20);
                     double at = now - r.Unit() * Population::kSpanDays * 86400;
-                    SqlParams q = {id, game, aciertos * 10.0 * nivel, tiempo, aciertos, errores,
-                                   nivel, r.Range(0, 5000), at};
+                    SqlParams q = {id,      game,  aciertos * 10.0 * nivel, tiempo, aciertos,
+                                   errores, nivel, r.Range(0, 5000),        at};
                     if (auto s = addPlay->BindAll(q); !s) return s;
                     if (auto s = addPlay->Run(); !s) return s;
                     if (auto s = addPlay->Reset(); !s) return s;
                 }
             }
         }
-        return db.Execute("INSERT INTO settings(key, value) VALUES(?, ?)", {kAnchorKey, CommaWriter::FormatReal(now)});
+        return db.Execute("INSERT INTO settings(key, value) VALUES(?, ?)",
+                          {kAnchorKey, CommaWriter::FormatReal(now)});
     });
 }
 

@@ -4,12 +4,9 @@ namespace bix::localservice {
 
 const std::vector<PromoCodes::Code>& PromoCodes::All() {
     static const std::vector<Code> codes = {
-        {"12-5", 12, "Sorvan", 5, 500, 0, ""},
-        {"12-velto-5", 12, "velto", 5, 250, 0, "6:2;"},
-        {"1-1", 1, "Sorvan", 1, 0, 3600, ""},
-        {"1-2", 1, "Sorvan", 2, 300, 0, "3:4;8:1;"},
-        {"1-3", 1, "Sorvan", 3, 1000, 7200, "6:1;"},
-        {"2-1", 2, "Sorvan", 1, 0, 0, "0:5;1:5;2:5;"},
+        {"12-5", 12, "Sorvan", 5, 500, 0, ""},       {"12-velto-5", 12, "velto", 5, 250, 0, "6:2;"},
+        {"1-1", 1, "Sorvan", 1, 0, 3600, ""},        {"1-2", 1, "Sorvan", 2, 300, 0, "3:4;8:1;"},
+        {"1-3", 1, "Sorvan", 3, 1000, 7200, "6:1;"}, {"2-1", 2, "Sorvan", 1, 0, 0, "0:5;1:5;2:5;"},
     };
     return codes;
 }

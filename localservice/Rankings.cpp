@@ -7,7 +7,8 @@ SqlResult<std::vector<Rankings::Entry>> Rankings::ForGame(Database& db, int64_t 
         "WITH best AS (SELECT player, MAX(aciertos) AS score FROM plays WHERE juego = ?1 AND played_at >= ?2 "
         "GROUP BY player), "
         "reached AS (SELECT b.player, b.score, MIN(p.played_at) AS at FROM best b JOIN plays p "
-        "ON p.player = b.player AND p.juego = ?1 AND p.aciertos = b.score AND p.played_at >= ?2 GROUP BY b.player) "
+        "ON p.player = b.player AND p.juego = ?1 AND p.aciertos = b.score AND p.played_at >= ?2 GROUP BY "
+        "b.player) "
         "SELECT r.player, r.score, pl.nombre, pl.av0, pl.av1, pl.av2, pl.av3, pl.av5, pl.av6 FROM reached r "
         "JOIN players pl ON pl.id = r.player ORDER BY r.score DESC, r.at ASC, r.player ASC",
         {juego, since}, [](const Row& r) {

@@ -31,7 +31,8 @@ bool SecretHash::Verify(std::string_view secret, std::string_view stored) {
     if (parts.size() != 4 || parts[0] != kScheme) return false;
     auto rounds = ParseDecimal(parts[1]);
     if (!rounds || *rounds < 1 || *rounds > 10'000'000) return false;
-    return Digest::ConstantTimeEquals(Digest::PasswordHashHex(secret, parts[2], static_cast<int>(*rounds)), parts[3]);
+    return Digest::ConstantTimeEquals(Digest::PasswordHashHex(secret, parts[2], static_cast<int>(*rounds)),
+                                      parts[3]);
 }
 
 }  // namespace bix::localservice

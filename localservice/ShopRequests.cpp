@@ -23,16 +23,19 @@ std::string ShopRequests::Comprar(const FormFields& form) {
     auto escudo = form.Real("escudo");
     auto zanuis = form.Int("zanuis");
     auto coste = form.Get("coste");
-    if (!id || !tipo || !escudo || *escudo < 0 || *escudo > 1e8 || !zanuis || *zanuis < 0 || *zanuis > INT32_MAX ||
-        !coste)
+    if (!id || !tipo || !escudo || *escudo < 0 || *escudo > 1e8 || !zanuis || *zanuis < 0 ||
+        *zanuis > INT32_MAX || !coste)
         return {};
     bool free = *coste == "-1";
     double now = ctx_.Now();
     auto s = db.InTransaction([&]() -> SqlStatus {
         if (!free)
-            if (auto e = db.Execute("UPDATE players SET zanuis = MAX(0, zanuis - ?) WHERE id = ?", {*zanuis, *id}); !e)
+            if (auto e =
+                    db.Execute("UPDATE players SET zanuis = MAX(0, zanuis - ?) WHERE id = ?", {*zanuis, *id});
+                !e)
                 return e;
-        return db.Execute("UPDATE players SET shield_until = MAX(shield_until, ?) + ? WHERE id = ?", {now, *escudo, *id});
+        return db.Execute("UPDATE players SET shield_until = MAX(shield_until, ?) + ? WHERE id = ?",
+                          {now, *escudo, *id});
     });
     if (!s || !Players::UpdateDevice(db, *id, form)) return {};
     return "correcto";

@@ -16,7 +16,9 @@ namespace {
 constexpr double kWeek = 7 * 86400.0;
 constexpr double kForever = 1e18;
 
-double Round2(double v) { return std::round(v * 100) / 100; }
+double Round2(double v) {
+    return std::round(v * 100) / 100;
+}
 
 // The ReplyOrder of the population averages of intelligences.
 constexpr const char* kAverageOrder[] = {"Nat", "Emo", "VS", "LM", "Cin", "Mu", "Lin"};
@@ -51,7 +53,8 @@ void StatsRequests::Register(FormRouter& router) {
 std::optional<StatsRequests::Bests> StatsRequests::LoadBests(double since, double until) {
     Bests bests;
     auto rows = ctx_.db().Query<std::tuple<int64_t, int64_t, int64_t>>(
-        "SELECT juego, player, MAX(aciertos) FROM plays WHERE played_at > ? AND played_at <= ? GROUP BY juego, player",
+        "SELECT juego, player, MAX(aciertos) FROM plays WHERE played_at > ? AND played_at <= ? GROUP BY "
+        "juego, player",
         {since, until}, [](const Row& r) { return std::make_tuple(r.Int64(0), r.Int64(1), r.Int64(2)); });
     if (!rows) return std::nullopt;
     for (const auto& [juego, player, best] : *rows) bests[static_cast<int>(juego)][player] = best;
@@ -68,7 +71,8 @@ double StatsRequests::Share(const std::unordered_map<int64_t, int64_t>& all, int
     return others ? static_cast<double>(below) / static_cast<double>(others) : 1.0;
 }
 
-double StatsRequests::Intelligence(const Bests& all, const Bests& own, int64_t player, const std::string& code) const {
+double StatsRequests::Intelligence(const Bests& all, const Bests& own, int64_t player,
+                                   const std::string& code) const {
     double sum = 0, weight = 0;
     for (const auto& t : traits_) {
         auto g = own.find(t.id);
@@ -109,7 +113,8 @@ std::optional<std::vector<int>> StatsRequests::CapIds(const FormFields& form) {
     std::string_view text(*caps);
     for (;;) {
         size_t c = text.find(',', pos);
-        auto v = ParseDecimal(text.substr(pos, c == std::string_view::npos ? std::string_view::npos : c - pos));
+        auto v =
+            ParseDecimal(text.substr(pos, c == std::string_view::npos ? std::string_view::npos : c - pos));
         if (!v || *v < 0 || *v > 100000 || ids.size() >= 200) return std::nullopt;
         ids.push_back(static_cast<int>(*v));
         if (c == std::string_view::npos) break;
@@ -128,8 +133,9 @@ std::optional<std::vector<int64_t>> StatsRequests::Slice(const FormFields& form)
         int64_t id;
         std::string edad, pais, sexo, profesion, estudios;
     };
-    auto players = ctx_.db().Query<P>("SELECT id, edad, pais, sexo, profesion, estudios FROM players", {},
-                                      [](const Row& r) { return P{r.Int64(0), r.Text(1), r.Text(2), r.Text(3), r.Text(4), r.Text(5)}; });
+    auto players = ctx_.db().Query<P>(
+        "SELECT id, edad, pais, sexo, profesion, estudios FROM players", {},
+        [](const Row& r) { return P{r.Int64(0), r.Text(1), r.Text(2), r.Text(3), r.Text(4), r.Text(5)}; });
     if (!players) return std::nullopt;
     std::string key = std::to_string(*valor);
     double now = ctx_.Now();
@@ -189,12 +195,15 @@ std::string StatsRequests::FichasRest(const FormFields& form) {
         double tiempo;
     };
     auto sum = db.QueryFirst<Sum>(
-        "SELECT COALESCE(SUM(aciertos), 0), COALESCE(SUM(errores), 0), COUNT(*), COALESCE(SUM(tiempo), 0) FROM plays "
+        "SELECT COALESCE(SUM(aciertos), 0), COALESCE(SUM(errores), 0), COUNT(*), COALESCE(SUM(tiempo), 0) "
+        "FROM plays "
         "WHERE player = ?",
-        {*id}, [](const Row& r) { return Sum{r.Int64(0), r.Int64(1), r.Int64(2), r.Double(3)}; });
+        {*id}, [](const Row& r) {
+            return Sum{r.Int64(0), r.Int64(1), r.Int64(2), r.Double(3)};
+        });
     auto fav = db.QueryFirst<int64_t>(
-        "SELECT juego FROM plays WHERE player = ? GROUP BY juego ORDER BY COUNT(*) DESC, juego ASC LIMIT 1", {*id},
-        [](const Row& r) { return r.Int64(0); });
+        "SELECT juego FROM plays WHERE player = ? GROUP BY juego ORDER BY COUNT(*) DESC, juego ASC LIMIT 1",
+        {*id}, [](const Row& r) { return r.Int64(0); });
     auto beans = db.QueryFirst<int64_t>("SELECT beans_collected FROM players WHERE id = ?", {*id},
                                         [](const Row& r) { return r.Int64(0); });
     auto mood = db.QueryFirst<std::pair<int64_t, int64_t>>(
@@ -202,7 +211,8 @@ std::string StatsRequests::FichasRest(const FormFields& form) {
         [](const Row& r) { return std::make_pair(r.Int64(0), r.Int64(1)); });
     if (!sum || !sum->has_value() || !fav || !beans || !beans->has_value() || !mood) return {};
     const Sum& s = **sum;
-    double precision = s.aciertos + s.errores > 0 ? 100.0 * s.aciertos / static_cast<double>(s.aciertos + s.errores) : 0;
+    double precision =
+        s.aciertos + s.errores > 0 ? 100.0 * s.aciertos / static_cast<double>(s.aciertos + s.errores) : 0;
     auto last = mood->value_or(std::make_pair(int64_t{0}, int64_t{0}));
     return CommaWriter()
         .Int(fav->value_or(-1))
@@ -261,7 +271,8 @@ std::string StatsRequests::AvgPerJuego(const FormFields& form) {
     int n = 0;
     if (auto g = all->find(static_cast<int>(*juego)); g != all->end())
         for (int64_t p : *slice)
-            if (auto mine = g->second.find(p); mine != g->second.end()) sum += Share(g->second, p, mine->second), ++n;
+            if (auto mine = g->second.find(p); mine != g->second.end())
+                sum += Share(g->second, p, mine->second), ++n;
     return CommaWriter().Real(std::round((n ? sum / n : 0) * 10000) / 10000).str();
 }
 
@@ -310,7 +321,8 @@ std::string StatsRequests::EvoJuegos(const FormFields& form) {
     double value = 0;
     auto g = own->find(game);
     if (g != own->end())
-        if (auto mine = g->second.find(*id); mine != g->second.end()) value = Share((*all)[game], *id, mine->second);
+        if (auto mine = g->second.find(*id); mine != g->second.end())
+            value = Share((*all)[game], *id, mine->second);
     return CommaWriter().Real(std::round(value * 10000) / 10000).str();
 }
 
@@ -334,7 +346,8 @@ std::string StatsRequests::SetFeels(const FormFields& form) {
     auto pack = form.Int("pack");
     auto emocion = form.Int("emocion");
     auto valor = form.Int("valor");
-    if (!id || !pack || *pack < 1 || *pack > 3 || !emocion || !valor || (*valor != -1 && *valor != 1)) return {};
+    if (!id || !pack || *pack < 1 || *pack > 3 || !emocion || !valor || (*valor != -1 && *valor != 1))
+        return {};
     auto s = ctx_.db().Execute("INSERT INTO mood_answers(player, pack, emocion, valor, at) VALUES(?,?,?,?,?)",
                                {*id, *pack, *emocion, *valor, ctx_.Now()});
     return s ? "correcto" : "";

@@ -15,7 +15,8 @@ namespace bix::localservice {
 // card's summary, and the mood answers.
 class StatsRequests {
 public:
-    StatsRequests(ServiceContext& ctx, std::vector<GameTraits> traits) : ctx_(ctx), traits_(std::move(traits)) {}
+    StatsRequests(ServiceContext& ctx, std::vector<GameTraits> traits)
+        : ctx_(ctx), traits_(std::move(traits)) {}
     void Register(FormRouter& router);
 
     std::string GetPerCap(const FormFields& form);

@@ -12,7 +12,9 @@
 namespace bix::localservice {
 namespace {
 
-bool IsCategory(std::optional<int64_t> t) { return t && *t >= 0 && *t < StyleRequests::kCategories; }
+bool IsCategory(std::optional<int64_t> t) {
+    return t && *t >= 0 && *t < StyleRequests::kCategories;
+}
 
 }  // namespace
 
@@ -29,8 +31,9 @@ std::string StyleRequests::Inventario(const FormFields& form) {
     auto id = Players::FromForm(db, form, "idUser");
     auto tipo = form.Int("tipo");
     if (!id || !IsCategory(tipo)) return {};
-    auto owned = db.Query<int64_t>("SELECT objeto FROM inventory WHERE player = ? AND tipo = ? ORDER BY objeto",
-                                   {*id, *tipo}, [](const Row& r) { return r.Int64(0); });
+    auto owned =
+        db.Query<int64_t>("SELECT objeto FROM inventory WHERE player = ? AND tipo = ? ORDER BY objeto",
+                          {*id, *tipo}, [](const Row& r) { return r.Int64(0); });
     if (!owned) return {};
     if (owned->empty()) return Players::kPlaceholder;
     CommaWriter w;
@@ -52,12 +55,14 @@ std::string StyleRequests::CompraAvatar(const FormFields& form) {
         return {};
     std::string reply;
     auto s = db.InTransaction([&]() -> SqlStatus {
-        auto owned = db.QueryFirst<int64_t>("SELECT 1 FROM inventory WHERE player = ? AND tipo = ? AND objeto = ?",
-                                            {*id, *tipo, *objeto}, [](const Row& r) { return r.Int64(0); });
+        auto owned =
+            db.QueryFirst<int64_t>("SELECT 1 FROM inventory WHERE player = ? AND tipo = ? AND objeto = ?",
+                                   {*id, *tipo, *objeto}, [](const Row& r) { return r.Int64(0); });
         if (!owned) return owned.status();
         auto balance = db.QueryFirst<int64_t>("SELECT zanuis FROM players WHERE id = ?", {*id},
                                               [](const Row& r) { return r.Int64(0); });
-        if (!balance || !balance->has_value()) return balance ? SqlStatus::Fail(-1, "no player") : balance.status();
+        if (!balance || !balance->has_value())
+            return balance ? SqlStatus::Fail(-1, "no player") : balance.status();
         if (owned->has_value() || **balance < *zanuis) {
             reply = kRefused;
             return SqlStatus::Ok();
@@ -84,7 +89,8 @@ std::string StyleRequests::UpdateAvatar(const FormFields& form) {
     std::string_view text(*partes);
     for (;;) {
         size_t comma = text.find(',', pos);
-        auto v = ParseDecimal(text.substr(pos, comma == std::string_view::npos ? std::string_view::npos : comma - pos));
+        auto v = ParseDecimal(
+            text.substr(pos, comma == std::string_view::npos ? std::string_view::npos : comma - pos));
         if (!v || n == look.size() || *v < -1 || *v > 100000) return {};
         look[n++] = *v;
         if (comma == std::string_view::npos) break;
@@ -92,7 +98,8 @@ std::string StyleRequests::UpdateAvatar(const FormFields& form) {
     }
     if (n != look.size()) return {};
     auto s = db.Execute(
-        "UPDATE players SET av0 = ?, av1 = ?, av2 = ?, av3 = ?, av4 = ?, av5 = ?, av6 = ?, av7 = ?, av8 = ? WHERE id = ?",
+        "UPDATE players SET av0 = ?, av1 = ?, av2 = ?, av3 = ?, av4 = ?, av5 = ?, av6 = ?, av7 = ?, av8 = ? "
+        "WHERE id = ?",
         {look[0], look[1], look[2], look[3], look[4], look[5], look[6], look[7], look[8], *id});
     return s ? "correcto" : "";
 }
@@ -108,8 +115,10 @@ std::string StyleRequests::Cosecha(const FormFields& form) {
         int64_t valor;
         double ripe;
     };
-    auto bean = db.QueryFirst<Bean>("SELECT valor, ripe_at FROM beans WHERE player = ?", {*id},
-                                    [](const Row& r) { return Bean{r.Int64(0), r.Double(1)}; });
+    auto bean =
+        db.QueryFirst<Bean>("SELECT valor, ripe_at FROM beans WHERE player = ?", {*id}, [](const Row& r) {
+            return Bean{r.Int64(0), r.Double(1)};
+        });
     if (!bean) return {};
 
     if (*consulta == 0) {
@@ -133,7 +142,9 @@ std::string StyleRequests::Cosecha(const FormFields& form) {
     if (*consulta == 2) {  // the harvest: a planted bean counts as collected
         auto s = db.InTransaction([&]() -> SqlStatus {
             if (bean->has_value())
-                if (auto e = db.Execute("UPDATE players SET beans_collected = beans_collected + 1 WHERE id = ?", {*id}); !e)
+                if (auto e = db.Execute(
+                        "UPDATE players SET beans_collected = beans_collected + 1 WHERE id = ?", {*id});
+                    !e)
                     return e;
             return db.Execute("DELETE FROM beans WHERE player = ?", {*id});
         });

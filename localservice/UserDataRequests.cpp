@@ -54,7 +54,8 @@ std::string UserDataRequests::Create(const FormFields& form) {
         if (passHash->empty()) return {};
     }
     auto s = db.Execute(
-        "INSERT INTO players(nombre, edad, pais, sexo, profesion, estudios, mail, mail_key, pass_hash, tipo, app, "
+        "INSERT INTO players(nombre, edad, pais, sexo, profesion, estudios, mail, mail_key, pass_hash, tipo, "
+        "app, "
         "face_id, created_at) VALUES(?,?,?,?,?,?,?,?,?,?,?,?,?)",
         {*nombre, form.Get("edad").value_or("1/1/1753"), form.Get("pais").value_or("-1"),
          form.Get("sexo").value_or(Players::kPlaceholder), form.Get("profesion").value_or("-1"),
@@ -78,7 +79,8 @@ std::string UserDataRequests::FirstData(const FormFields& form) {
         double shield;
     };
     auto row = ctx_.db().QueryFirst<Row13>(
-        "SELECT zanuis, av0, av1, av2, av3, av4, av5, av6, av7, av8, face_id, shield_until FROM players WHERE id = ?",
+        "SELECT zanuis, av0, av1, av2, av3, av4, av5, av6, av7, av8, face_id, shield_until FROM players "
+        "WHERE id = ?",
         {*id}, [](const Row& r) {
             Row13 x{r.Int64(0), {}, r.Text(10), r.Double(11)};
             for (int i = 0; i < 9; ++i) x.look[static_cast<size_t>(i)] = r.Int64(1 + i);

@@ -2,8 +2,8 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <string>
 #include <ctime>
+#include <string>
 
 #include "localservice/LocalService.h"
 #include "platform/app/CommandLine.h"
@@ -19,7 +19,9 @@ const char* kUsage =
     "  --app-version V  the app version the status check requires (default 5.1)\n";
 
 volatile std::sig_atomic_t gStop = 0;
-void OnSignal(int) { gStop = 1; }
+void OnSignal(int) {
+    gStop = 1;
+}
 
 bool ToInt(const std::string& s, long long& out) {
     char* end = nullptr;
@@ -50,7 +52,8 @@ int main(int argc, char** argv) {
     if (auto m = CommandLine::Get("maintenance")) opt.maintenance = *m;
     if (auto v = CommandLine::Get("app-version")) opt.requiredVersion = *v;
     if (auto t = CommandLine::Get("title-id")) opt.titleId = *t;
-    if (auto p = CommandLine::Get("population"); p && ToInt(*p, n) && n >= 0) opt.populationSize = static_cast<int>(n);
+    if (auto p = CommandLine::Get("population"); p && ToInt(*p, n) && n >= 0)
+        opt.populationSize = static_cast<int>(n);
     if (auto s = CommandLine::Get("seed"); s && ToInt(*s, n)) opt.populationSeed = static_cast<uint64_t>(n);
     // Scanned by hand: a bare "--log" before another option would take that option as its value.
     for (int i = 1; i < argc; ++i)
@@ -66,7 +69,9 @@ int main(int argc, char** argv) {
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
     while (!gStop && service.running()) {
-        struct timespec ts{0, 100 * 1000 * 1000};
+        struct timespec ts {
+            0, 100 * 1000 * 1000
+        };
         nanosleep(&ts, nullptr);
     }
     service.Stop();

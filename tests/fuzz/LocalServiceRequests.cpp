@@ -50,12 +50,18 @@ struct World {
     }
 };
 
-const char* kBackendOps[] = {"/Client/LoginWithAndroidDeviceID", "/Client/LoginWithCustomID",
-                             "/Client/LoginWithEmailAddress",   "/Client/AddUsernamePassword",
-                             "/Client/UnlinkAndroidDeviceID",   "/Client/UpdateUserData",
-                             "/Client/GetUserData",             "/Client/GetUserInventory",
-                             "/Client/AddUserVirtualCurrency",  "/Client/SubtractUserVirtualCurrency",
-                             "/Client/ExecuteCloudScript",      "/CloudScript/ExecuteFunction"};
+const char* kBackendOps[] = {"/Client/LoginWithAndroidDeviceID",
+                             "/Client/LoginWithCustomID",
+                             "/Client/LoginWithEmailAddress",
+                             "/Client/AddUsernamePassword",
+                             "/Client/UnlinkAndroidDeviceID",
+                             "/Client/UpdateUserData",
+                             "/Client/GetUserData",
+                             "/Client/GetUserInventory",
+                             "/Client/AddUserVirtualCurrency",
+                             "/Client/SubtractUserVirtualCurrency",
+                             "/Client/ExecuteCloudScript",
+                             "/CloudScript/ExecuteFunction"};
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {

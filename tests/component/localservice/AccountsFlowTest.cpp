@@ -10,19 +10,36 @@ class AccountsFlow : public LocalServiceTest {
 protected:
     static constexpr const char* kDigest = "5f4dcc3b5aa765d61d8327deb882cf99";  // of "password"
     std::string CreateWithMail(const std::string& mail, const std::string& digest = kDigest) {
-        return Post("/UserData/create", {{"nombre", "Eva"}, {"edad", "1/1/1753"}, {"pais", "no"}, {"mail", mail},
-                                         {"pass", digest}, {"tipo", "adulto"}, {"app", "2"},
-                                         {"tipoDispositivo", "Desktop"}, {"os", "Linux"}, {"modelo", "PC"},
-                                         {"nombreDispositivo", "box"}, {"serial", "s"}, {"faceId", "-1"}});
+        return Post("/UserData/create", {{"nombre", "Eva"},
+                                         {"edad", "1/1/1753"},
+                                         {"pais", "no"},
+                                         {"mail", mail},
+                                         {"pass", digest},
+                                         {"tipo", "adulto"},
+                                         {"app", "2"},
+                                         {"tipoDispositivo", "Desktop"},
+                                         {"os", "Linux"},
+                                         {"modelo", "PC"},
+                                         {"nombreDispositivo", "box"},
+                                         {"serial", "s"},
+                                         {"faceId", "-1"}});
     }
     std::string Login(const std::string& mail, const std::string& digest) {
-        return Post("/UserData/login", {{"mail", mail},      {"pass", digest},      {"app", "2"},
-                                        {"serial", "s"},     {"tipoDispositivo", "Desktop"}, {"os", "Linux"},
-                                        {"modelo", "PC"},    {"nombreDispositivo", "box"},   {"serial", "s"}});
+        return Post("/UserData/login", {{"mail", mail},
+                                        {"pass", digest},
+                                        {"app", "2"},
+                                        {"serial", "s"},
+                                        {"tipoDispositivo", "Desktop"},
+                                        {"os", "Linux"},
+                                        {"modelo", "PC"},
+                                        {"nombreDispositivo", "box"},
+                                        {"serial", "s"}});
     }
-    Form Profile(const std::string& id, const std::string& nombre, const std::string& mail, const std::string& pass) {
-        return {{"id", id},         {"edad", "03/07/1990"}, {"pais", "12"},   {"sexo", "Mujer"},
-                {"estudios", "3"},  {"profesion", "40"},    {"nombre", nombre}, {"mail", mail}, {"pass", pass}};
+    Form Profile(const std::string& id, const std::string& nombre, const std::string& mail,
+                 const std::string& pass) {
+        return {{"id", id},         {"edad", "03/07/1990"}, {"pais", "12"},
+                {"sexo", "Mujer"},  {"estudios", "3"},      {"profesion", "40"},
+                {"nombre", nombre}, {"mail", mail},         {"pass", pass}};
     }
 };
 
@@ -53,9 +70,10 @@ TEST_F(AccountsFlow, CreateLoginGetFormUpdateWithTheTokenKeepsThePassword) {
     auto again = Split(Post("/UserData/getForm", {{"idUser", id}}));
     EXPECT_EQ(again[4], "Mujer");
     EXPECT_EQ(again[5], "3/7/1990 12:00:00 AM");
-    EXPECT_EQ((std::vector<std::string>{again[6], again[7], again[8]}), (std::vector<std::string>{"12", "40", "3"}));
+    EXPECT_EQ((std::vector<std::string>{again[6], again[7], again[8]}),
+              (std::vector<std::string>{"12", "40", "3"}));
     EXPECT_EQ(again[11], "Eva Luna");
-    EXPECT_NE(again[10], token);  // a fresh token each time
+    EXPECT_NE(again[10], token);                                         // a fresh token each time
     EXPECT_EQ(Split(Login("eva@example.com", kDigest))[1], "Eva Luna");  // the old password still works
 
     // A new digest changes the password; an old token is just a password then.
@@ -68,9 +86,10 @@ TEST_F(AccountsFlow, CreateLoginGetFormUpdateWithTheTokenKeepsThePassword) {
 TEST_F(AccountsFlow, AnonymousUpgradeAndTakenMail) {
     CreateWithMail("taken@example.com");
     std::string anon = CreateAnonymous("Bixie");
-    Form upgrade = {{"id", anon},          {"nombre", "Bixie"}, {"edad", "1/1/1753"}, {"pais", "-1"},
-                    {"sexo", "vacio"},     {"profesion", "-1"}, {"estudios", "-1"},   {"mail", "TAKEN@example.com"},
-                    {"pass", kDigest}};
+    Form upgrade = {
+        {"id", anon},      {"nombre", "Bixie"}, {"edad", "1/1/1753"}, {"pais", "-1"},
+        {"sexo", "vacio"}, {"profesion", "-1"}, {"estudios", "-1"},   {"mail", "TAKEN@example.com"},
+        {"pass", kDigest}};
     EXPECT_EQ(Post("/UserData/updateloging", upgrade), "el mail ya existe");
     EXPECT_EQ(Login("taken@example.com", kDigest) != "No existe el usuario", true);  // the owner is untouched
     upgrade[7].second = "bixie@example.com";
@@ -78,8 +97,9 @@ TEST_F(AccountsFlow, AnonymousUpgradeAndTakenMail) {
     EXPECT_EQ(Split(Login("bixie@example.com", kDigest))[0], anon);
 
     // The rename of the naming step sends placeholders: mail and password stay.
-    Form rename = {{"id", anon},  {"edad", "1/1/1753"}, {"pais", "-1"}, {"sexo", "vacio"}, {"estudios", "-1"},
-                   {"profesion", "-1"}, {"nombre", "Bix2"}, {"mail", "vacio"}, {"pass", "vacio"}};
+    Form rename = {{"id", anon},       {"edad", "1/1/1753"}, {"pais", "-1"},
+                   {"sexo", "vacio"},  {"estudios", "-1"},   {"profesion", "-1"},
+                   {"nombre", "Bix2"}, {"mail", "vacio"},    {"pass", "vacio"}};
     EXPECT_EQ(Post("/UserData/updateloging", rename), "correcto");
     EXPECT_EQ(Split(Login("bixie@example.com", kDigest))[1], "Bix2");
     rename.pop_back();
@@ -91,7 +111,8 @@ TEST_F(AccountsFlow, ResetRequestsAndMailNoticesAreRecordedNotSent) {
     EXPECT_EQ(Post("/Soporte/needpass", {{"mail", " reset@example.com"}, {"idioma", "ES"}}), "ok");
     EXPECT_EQ(Post("/Soporte/needpass", {{"mail", "reset@example.com"}}), "ok");
     EXPECT_EQ(Post("/Soporte/needpass", {{"mail", "nobody@example.com"}, {"idioma", "EN"}}), "no");
-    EXPECT_EQ(Post("/Com/mail", {{"idProfe", id}, {"mailProfe", "reset@example.com"}, {"tipo", "B1"}, {"idioma", "EN"}}),
+    EXPECT_EQ(Post("/Com/mail",
+                   {{"idProfe", id}, {"mailProfe", "reset@example.com"}, {"tipo", "B1"}, {"idioma", "EN"}}),
               "correcto");
     EXPECT_EQ(Post("/Com/aceptarmail", {{"id", id}, {"valor", "1"}}), "correcto");
     EXPECT_EQ(Post("/Com/aceptarmail", {{"id", id}, {"valor", "7"}}), "");
@@ -99,7 +120,8 @@ TEST_F(AccountsFlow, ResetRequestsAndMailNoticesAreRecordedNotSent) {
 
     auto db = Database::Open(options_.dbPath);
     ASSERT_TRUE(db) << db.error();
-    auto kinds = db->Query<std::string>("SELECT kind FROM outbox ORDER BY id", {}, [](const Row& r) { return r.Text(0); });
+    auto kinds = db->Query<std::string>("SELECT kind FROM outbox ORDER BY id", {},
+                                        [](const Row& r) { return r.Text(0); });
     ASSERT_TRUE(kinds);
     EXPECT_EQ(*kinds, (std::vector<std::string>{"needpass", "needpass", "mail"}));
 }

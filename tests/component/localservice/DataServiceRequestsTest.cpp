@@ -37,10 +37,19 @@ TEST_F(DataServiceRequests, CreateGivesNewIdsAndRefusesATakenMail) {
     EXPECT_NE(a, b);
     EXPECT_GT(std::stoll(a), 0);
 
-    Form withMail = {{"nombre", "Ana"},  {"edad", "1/1/1753"}, {"pais", "no"},   {"mail", "Ana@Example.com"},
-                     {"pass", "0cc175b9c0f1b6a831c399e269772661"}, {"tipo", "adulto"}, {"app", "2"},
-                     {"tipoDispositivo", "Desktop"}, {"os", "Linux"}, {"modelo", "PC"},
-                     {"nombreDispositivo", "box"}, {"serial", "s"}, {"faceId", "-1"}};
+    Form withMail = {{"nombre", "Ana"},
+                     {"edad", "1/1/1753"},
+                     {"pais", "no"},
+                     {"mail", "Ana@Example.com"},
+                     {"pass", "0cc175b9c0f1b6a831c399e269772661"},
+                     {"tipo", "adulto"},
+                     {"app", "2"},
+                     {"tipoDispositivo", "Desktop"},
+                     {"os", "Linux"},
+                     {"modelo", "PC"},
+                     {"nombreDispositivo", "box"},
+                     {"serial", "s"},
+                     {"faceId", "-1"}};
     std::string c = Post("/UserData/create", withMail);
     EXPECT_GT(std::stoll(c), std::stoll(b));
     withMail[3].second = "ana@example.COM";  // the same address in other letters
@@ -71,7 +80,8 @@ TEST_F(DataServiceRequests, MalformedFormsGetTheEmptyFailureReply) {
         {"/Games/best", {{"idUser", id}, {"idJuego", ""}}},
         {"/Games/gamestats", {{"id", id}, {"id_juego", "1.5"}}},
         {"/Partidas/partida", {{"idUser", id}, {"idJuego", "3"}}},
-        {"/Events/updateScore", {{"id", id}, {"evento", "1"}, {"tipo", "1"}, {"acumulado", "True"}, {"aciertos", "4"}}},
+        {"/Events/updateScore",
+         {{"id", id}, {"evento", "1"}, {"tipo", "1"}, {"acumulado", "True"}, {"aciertos", "4"}}},
         {"/Events/update", {{"id", id}, {"evento", "1"}}},
     };
     for (const auto& c : cases) EXPECT_EQ(Post(c.path, c.form), "") << c.path;
@@ -92,12 +102,16 @@ TEST_F(DataServiceRequests, FirstDataReadsBackWalletLookAndShield) {
     EXPECT_EQ(f[11], "noface");
     EXPECT_EQ(f[12], "0");
 
-    Form device = {{"tipoDispositivo", "Desktop"}, {"os", "Linux"}, {"modelo", "PC"}, {"nombreDispositivo", "box"},
+    Form device = {{"tipoDispositivo", "Desktop"},
+                   {"os", "Linux"},
+                   {"modelo", "PC"},
+                   {"nombreDispositivo", "box"},
                    {"serial", "s"}};
     Form wallet = {{"idUser", id}, {"zanuis", "250"}};
     wallet.insert(wallet.end(), device.begin(), device.end());
     EXPECT_EQ(Post("/UserData/actualizarMonedero", wallet), "250");
-    EXPECT_EQ(Post("/Bixstyle/updateavatar", {{"idUser", id}, {"partes", "3,1,2,7,-1,4,-1,-1,2"}}), "correcto");
+    EXPECT_EQ(Post("/Bixstyle/updateavatar", {{"idUser", id}, {"partes", "3,1,2,7,-1,4,-1,-1,2"}}),
+              "correcto");
     Form shield = {{"idUser", id}, {"escudo", "3600.5"}};
     shield.insert(shield.end(), device.begin(), device.end());
     EXPECT_EQ(Post("/UserData/actualizarEscudo", shield), "3600.5");
@@ -125,7 +139,9 @@ TEST_F(DataServiceRequests, ExperienceSetThenGet) {
 
 TEST_F(DataServiceRequests, WardrobeGrantsPurchasesAndInventory) {
     std::string id = CreateAnonymous();
-    auto inventory = [&](int tipo) { return Post("/Bixstyle/iventario", {{"idUser", id}, {"tipo", std::to_string(tipo)}}); };
+    auto inventory = [&](int tipo) {
+        return Post("/Bixstyle/iventario", {{"idUser", id}, {"tipo", std::to_string(tipo)}});
+    };
     auto buy = [&](int tipo, int objeto, int price) {
         return Post("/Bixstyle/compravatar", {{"idUser", id},
                                               {"tipo", std::to_string(tipo)},
@@ -146,7 +162,8 @@ TEST_F(DataServiceRequests, WardrobeGrantsPurchasesAndInventory) {
         {3, 9, 500, "algo normal"},  // not enough zanuis
         {8, 1, 400, "0"},
     };
-    for (const auto& s : steps) EXPECT_EQ(buy(s.tipo, s.objeto, s.price), s.reply) << s.tipo << "/" << s.objeto;
+    for (const auto& s : steps)
+        EXPECT_EQ(buy(s.tipo, s.objeto, s.price), s.reply) << s.tipo << "/" << s.objeto;
     EXPECT_EQ(inventory(3), "2,7,");
     EXPECT_EQ(inventory(8), "1,");
     EXPECT_EQ(inventory(0), "vacio");
@@ -156,8 +173,9 @@ TEST_F(DataServiceRequests, WardrobeGrantsPurchasesAndInventory) {
 TEST_F(DataServiceRequests, BeanIsPlantedRipensAndIsCleared) {
     std::string id = CreateAnonymous();
     auto bean = [&](int consulta, int semilla) {
-        return Post("/Presents/cosecha",
-                    {{"consulta", std::to_string(consulta)}, {"user", id}, {"semilla", std::to_string(semilla)}});
+        return Post(
+            "/Presents/cosecha",
+            {{"consulta", std::to_string(consulta)}, {"user", id}, {"semilla", std::to_string(semilla)}});
     };
     EXPECT_EQ(bean(0, 0), "0,0");
     EXPECT_EQ(bean(1, 3), "correcto");  // value 2: three steps of three hours
@@ -187,26 +205,32 @@ TEST_F(DataServiceRequests, UnknownPathIsNotFound) {
 
 TEST_F(DataServiceRequests, AchievementsStoreTierAndCounter) {
     std::string id = CreateAnonymous();
-    EXPECT_EQ(Post("/Logros/set", {{"idUser", id}, {"idLogro", "10"}, {"guardados", "1"}, {"interacciones", "125"}}),
+    EXPECT_EQ(Post("/Logros/set",
+                   {{"idUser", id}, {"idLogro", "10"}, {"guardados", "1"}, {"interacciones", "125"}}),
               "correcto");
-    EXPECT_EQ(Post("/Logros/set", {{"idUser", id}, {"idLogro", "10"}, {"guardados", "2"}, {"interacciones", "230"}}),
+    EXPECT_EQ(Post("/Logros/set",
+                   {{"idUser", id}, {"idLogro", "10"}, {"guardados", "2"}, {"interacciones", "230"}}),
               "correcto");
     EXPECT_EQ(Post("/Logros/get", {{"idUser", id}, {"idLogro", "10"}}), "2,230");
     EXPECT_EQ(Post("/Logros/get", {{"idUser", id}, {"idLogro", "11"}}), "0,0");
-    EXPECT_EQ(Post("/Logros/set", {{"idUser", id}, {"idLogro", "10"}, {"guardados", "x"}, {"interacciones", "1"}}), "");
+    EXPECT_EQ(
+        Post("/Logros/set", {{"idUser", id}, {"idLogro", "10"}, {"guardados", "x"}, {"interacciones", "1"}}),
+        "");
 }
 
 TEST_F(DataServiceRequests, ShieldPurchaseChargesAndAddsShield) {
     std::string id = CreateAnonymous();
     Post("/UserData/actualizarMonedero", {{"idUser", id}, {"zanuis", "2000"}});
-    Form buy = {{"idUser", id},  {"tipo", "escudo"}, {"escudo", "86400"}, {"zanuis", "1500"}, {"coste", "1500z"},
-                {"tipoDispositivo", "Desktop"}, {"os", "Linux"}, {"modelo", "PC"}, {"nombreDispositivo", "box"},
+    Form buy = {{"idUser", id},     {"tipo", "escudo"}, {"escudo", "86400"},
+                {"zanuis", "1500"}, {"coste", "1500z"}, {"tipoDispositivo", "Desktop"},
+                {"os", "Linux"},    {"modelo", "PC"},   {"nombreDispositivo", "box"},
                 {"serial", "s"}};
     EXPECT_EQ(Post("/Pagos/comprar", buy), "correcto");
     auto f = Split(Post("/UserData/firstdata", {{"idUser", id}}));
     EXPECT_EQ(f[1], "500");
     EXPECT_EQ(f[12], "86400");
-    EXPECT_EQ(Post("/Pagos/comprar", buy), "correcto");  // short of zanuis: the balance stops at zero, as on the client
+    EXPECT_EQ(Post("/Pagos/comprar", buy),
+              "correcto");  // short of zanuis: the balance stops at zero, as on the client
     f = Split(Post("/UserData/firstdata", {{"idUser", id}}));
     EXPECT_EQ(f[1], "0");
     EXPECT_EQ(f[12], "172800");
@@ -230,18 +254,29 @@ TEST_F(DataServiceRequests, CodeCheckIsValidOncePerPlayer) {
 
 TEST_F(DataServiceRequests, NoticeBubbleReadsSixProfileValuesAndNothingElse) {
     std::string anon = CreateAnonymous();
-    std::string mail = Post("/UserData/create", {{"nombre", "Eva"}, {"edad", "3/7/1990"}, {"pais", "no"},
-                                                 {"mail", "eva@example.com"}, {"pass", "d41d8cd98f00b204e9800998ecf8427e"}});
+    std::string mail = Post("/UserData/create", {{"nombre", "Eva"},
+                                                 {"edad", "3/7/1990"},
+                                                 {"pais", "no"},
+                                                 {"mail", "eva@example.com"},
+                                                 {"pass", "d41d8cd98f00b204e9800998ecf8427e"}});
     struct Case {
         const std::string* id;
         const char* query;
         const char* reply;
     };
     const Case cases[] = {
-        {&anon, "mail", "vacio"},   {&anon, "sexo", "vacio"},     {&anon, "YEAR(edad)", "1753"},
-        {&anon, "pais", "-1"},      {&anon, "profesion", "-1"},   {&anon, "estudios", "-1"},
-        {&mail, "mail", "eva@example.com"}, {&mail, "YEAR(edad)", "1990"}, {&mail, "pais", "no"},
-        {&anon, "pass_hash", ""},   {&anon, "mail FROM players --", ""}, {&anon, "nombre", ""},
+        {&anon, "mail", "vacio"},
+        {&anon, "sexo", "vacio"},
+        {&anon, "YEAR(edad)", "1753"},
+        {&anon, "pais", "-1"},
+        {&anon, "profesion", "-1"},
+        {&anon, "estudios", "-1"},
+        {&mail, "mail", "eva@example.com"},
+        {&mail, "YEAR(edad)", "1990"},
+        {&mail, "pais", "no"},
+        {&anon, "pass_hash", ""},
+        {&anon, "mail FROM players --", ""},
+        {&anon, "nombre", ""},
     };
     for (const auto& c : cases)
         EXPECT_EQ(Post("/Bubbles/datos", {{"idUser", *c.id}, {"query", c.query}}), c.reply) << c.query;

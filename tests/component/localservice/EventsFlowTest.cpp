@@ -14,7 +14,8 @@ protected:
     std::vector<Event> Running() {
         auto f = Split(Post("/Events/getevents", {}));
         std::vector<Event> out;
-        for (size_t i = 0; i + 16 <= f.size() - 1; i += 16) out.push_back({{f.begin() + i, f.begin() + i + 16}});
+        for (size_t i = 0; i + 16 <= f.size() - 1; i += 16)
+            out.push_back({{f.begin() + i, f.begin() + i + 16}});
         return out;
     }
     Event Find(const std::string& id) {
@@ -28,24 +29,34 @@ protected:
         Post("/UserData/actualizarMonedero", {{"idUser", id}, {"zanuis", std::to_string(zanuis)}});
         return id;
     }
-    std::string Join(const std::string& id, const std::string& evento, const std::string& tipo, const std::string& fee) {
+    std::string Join(const std::string& id, const std::string& evento, const std::string& tipo,
+                     const std::string& fee) {
         return Post("/Events/singup", {{"id", id}, {"evento", evento}, {"tipo", tipo}, {"zanuis", fee}});
     }
     std::string Score(const std::string& id, const std::string& evento, const char* acumulado, int aciertos) {
-        return Post("/Events/updateScore", {{"id", id}, {"evento", evento}, {"tipo", "1"}, {"acumulado", acumulado},
+        return Post("/Events/updateScore", {{"id", id},
+                                            {"evento", evento},
+                                            {"tipo", "1"},
+                                            {"acumulado", acumulado},
                                             {"aciertos", std::to_string(aciertos)}});
     }
-    std::string Update(const std::string& id, const std::string& evento, int pos, int activo, int exp, int zanuis,
-                       int intentos) {
-        return Post("/Events/update", {{"id", id}, {"evento", evento}, {"tipo", "1"}, {"pos", std::to_string(pos)},
-                                       {"activo", std::to_string(activo)}, {"exp", std::to_string(exp)},
-                                       {"zanuis", std::to_string(zanuis)}, {"intentos", std::to_string(intentos)}});
+    std::string Update(const std::string& id, const std::string& evento, int pos, int activo, int exp,
+                       int zanuis, int intentos) {
+        return Post("/Events/update", {{"id", id},
+                                       {"evento", evento},
+                                       {"tipo", "1"},
+                                       {"pos", std::to_string(pos)},
+                                       {"activo", std::to_string(activo)},
+                                       {"exp", std::to_string(exp)},
+                                       {"zanuis", std::to_string(zanuis)},
+                                       {"intentos", std::to_string(intentos)}});
     }
     // The ranking rows, 10 fields each.
     std::vector<std::vector<std::string>> Rank(const std::string& id, const std::string& evento) {
         auto f = Split(Post("/Events/trank", {{"id", id}, {"evento", evento}, {"tipo", "1"}}));
         std::vector<std::vector<std::string>> rows;
-        for (size_t i = 0; i + 10 <= f.size() - 1; i += 10) rows.emplace_back(f.begin() + i, f.begin() + i + 10);
+        for (size_t i = 0; i + 10 <= f.size() - 1; i += 10)
+            rows.emplace_back(f.begin() + i, f.begin() + i + 10);
         return rows;
     }
 };
@@ -113,7 +124,8 @@ TEST_F(EventsFlow, JoinPlayRankEndAndCollectOnce) {
     EXPECT_EQ(Split(Post("/Events/hevents", {{"id", id}, {"activo", "1"}}))[0], "20");
     EXPECT_EQ(Rank(id, "20")[0][1], id);
 
-    EXPECT_EQ(Post("/Events/premios", {{"evento", "20"}, {"tipo", "1"}, {"query", "exp4,premio4,idAtuendo"}}), "80,500,1");
+    EXPECT_EQ(Post("/Events/premios", {{"evento", "20"}, {"tipo", "1"}, {"query", "exp4,premio4,idAtuendo"}}),
+              "80,500,1");
     EXPECT_EQ(Update(id, "20", 1, 0, 80, 500, std::stoi(attempts) - 1), "correcto");
 
     // Collected: only in the history now, with what was paid; nothing left to collect.
@@ -171,7 +183,8 @@ TEST_F(EventsFlow, ChallengeThresholdsAndPrizeExpressions) {
         {"EXP1,PREMIO1,0", ""},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(Post("/Events/premios", {{"evento", "22"}, {"tipo", "0"}, {"query", c.query}}), c.reply) << c.query;
+        EXPECT_EQ(Post("/Events/premios", {{"evento", "22"}, {"tipo", "0"}, {"query", c.query}}), c.reply)
+            << c.query;
     // The world is still there.
     EXPECT_FALSE(CreateAnonymous().empty());
 }

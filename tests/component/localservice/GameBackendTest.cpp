@@ -17,13 +17,16 @@ protected:
     };
 
     Session DeviceLogin(const std::string& device, bool create = true, json* reply = nullptr) {
-        json r = Call("/Client/LoginWithAndroidDeviceID",
-                      {{"TitleId", "B1X"}, {"AndroidDeviceId", device}, {"OS", "Linux"}, {"AndroidDevice", "PC"},
-                       {"CreateAccount", create}});
+        json r = Call("/Client/LoginWithAndroidDeviceID", {{"TitleId", "B1X"},
+                                                           {"AndroidDeviceId", device},
+                                                           {"OS", "Linux"},
+                                                           {"AndroidDevice", "PC"},
+                                                           {"CreateAccount", create}});
         if (reply) *reply = r;
         if (r.value("code", 0) != 200) return {};
         const json& d = r["data"];
-        return {d["PlayFabId"], d["SessionTicket"], d["EntityToken"]["EntityToken"], d["EntityToken"]["Entity"]["Id"]};
+        return {d["PlayFabId"], d["SessionTicket"], d["EntityToken"]["EntityToken"],
+                d["EntityToken"]["Entity"]["Id"]};
     }
     json Client(const Session& s, const std::string& op, const json& body, int* status = nullptr) {
         return Call("/Client/" + op, body, {{"X-Authorization", s.ticket}}, status);
@@ -96,7 +99,8 @@ TEST_F(GameBackend, LoginRequestsAreChecked) {
 
 TEST_F(GameBackend, TicketThenUpdateUserDataThenGetUserData) {
     Session s = DeviceLogin("device-data");
-    json w = Client(s, "UpdateUserData", {{"Data", {{"avatar_0", "3"}, {"exp", "120"}}}, {"Permission", "Private"}});
+    json w = Client(s, "UpdateUserData",
+                    {{"Data", {{"avatar_0", "3"}, {"exp", "120"}}}, {"Permission", "Private"}});
     ASSERT_EQ(w["code"], 200) << w.dump();
     EXPECT_EQ(w["data"]["DataVersion"], 1);
 
@@ -110,7 +114,8 @@ TEST_F(GameBackend, TicketThenUpdateUserDataThenGetUserData) {
     EXPECT_FALSE(r["data"]["Data"].contains("missing"));
 
     // A merge: null and KeysToRemove delete, other keys stay; every write moves the version on.
-    w = Client(s, "UpdateUserData", {{"Data", {{"exp", nullptr}, {" logros ", "{}"}}}, {"KeysToRemove", {"avatar_0"}}});
+    w = Client(s, "UpdateUserData",
+               {{"Data", {{"exp", nullptr}, {" logros ", "{}"}}}, {"KeysToRemove", {"avatar_0"}}});
     EXPECT_EQ(w["data"]["DataVersion"], 2);
     r = Client(s, "GetUserData", json::object());
     EXPECT_EQ(r["data"]["Data"].size(), 1u);
@@ -120,7 +125,8 @@ TEST_F(GameBackend, TicketThenUpdateUserDataThenGetUserData) {
 
     ExpectError(Client(s, "UpdateUserData", {{"Data", {{"!secret", "1"}}}}), 400, "InvalidParams", 1000);
     ExpectError(Client(s, "UpdateUserData", {{"Data", {{"n", 5}}}}), 400, "InvalidParams", 1000);
-    EXPECT_EQ(Client(s, "GetUserData", json::object())["data"]["DataVersion"], 2);  // refused writes change nothing
+    EXPECT_EQ(Client(s, "GetUserData", json::object())["data"]["DataVersion"],
+              2);  // refused writes change nothing
 }
 
 TEST_F(GameBackend, AnotherPlayerSeesOnlyPublicKeys) {
@@ -157,46 +163,59 @@ TEST_F(GameBackend, BadOrMissingCredentialsAreRefused) {
 
     Advance(options_.sessionLifetime + 1);
     ExpectError(Client(s, "GetUserData", json::object()), 401, "ExpiredAuthToken", 1153);
-    r = Call("/CloudScript/ExecuteFunction", {{"FunctionName", "HolaMundo"}}, {{"X-EntityToken", s.entityToken}});
+    r = Call("/CloudScript/ExecuteFunction", {{"FunctionName", "HolaMundo"}},
+             {{"X-EntityToken", s.entityToken}});
     ExpectError(r, 401, "EntityTokenExpired", 1336);
 }
 
 TEST_F(GameBackend, EmailSignInIsAddedToTheDeviceAccount) {
     Session s = DeviceLogin("dev-mail");
-    json r = Client(s, "AddUsernamePassword", {{"Username", "Bixie"}, {"Email", "bix@example.com"}, {"Password", "abcC"}});
+    json r = Client(s, "AddUsernamePassword",
+                    {{"Username", "Bixie"}, {"Email", "bix@example.com"}, {"Password", "abcC"}});
     ExpectError(r, 400, "InvalidPassword", 1008);
-    r = Client(s, "AddUsernamePassword", {{"Username", "Bi"}, {"Email", "bix@example.com"}, {"Password", "abcCCC"}});
+    r = Client(s, "AddUsernamePassword",
+               {{"Username", "Bi"}, {"Email", "bix@example.com"}, {"Password", "abcCCC"}});
     ExpectError(r, 400, "InvalidUsername", 1007);
-    r = Client(s, "AddUsernamePassword", {{"Username", "Bixie"}, {"Email", "not-an-address"}, {"Password", "abcCCC"}});
+    r = Client(s, "AddUsernamePassword",
+               {{"Username", "Bixie"}, {"Email", "not-an-address"}, {"Password", "abcCCC"}});
     ExpectError(r, 400, "InvalidEmailAddress", 1005);
-    r = Client(s, "AddUsernamePassword", {{"Username", "Bixie"}, {"Email", "bix@example.com"}, {"Password", "abcCCC"}});
+    r = Client(s, "AddUsernamePassword",
+               {{"Username", "Bixie"}, {"Email", "bix@example.com"}, {"Password", "abcCCC"}});
     ASSERT_EQ(r["code"], 200) << r.dump();
     EXPECT_EQ(r["data"]["Username"], "Bixie");
-    ExpectError(Client(s, "AddUsernamePassword", {{"Username", "Other"}, {"Email", "o@example.com"}, {"Password", "abcCCC"}}),
+    ExpectError(Client(s, "AddUsernamePassword",
+                       {{"Username", "Other"}, {"Email", "o@example.com"}, {"Password", "abcCCC"}}),
                 400, "AccountAlreadyLinked", 1011);
 
     Session t = DeviceLogin("dev-other");
-    ExpectError(Client(t, "AddUsernamePassword", {{"Username", "Bixie"}, {"Email", "t@example.com"}, {"Password", "abcCCC"}}),
+    ExpectError(Client(t, "AddUsernamePassword",
+                       {{"Username", "Bixie"}, {"Email", "t@example.com"}, {"Password", "abcCCC"}}),
                 400, "UsernameNotAvailable", 1009);
-    ExpectError(Client(t, "AddUsernamePassword", {{"Username", "Tom"}, {"Email", "BIX@example.com"}, {"Password", "abcCCC"}}),
+    ExpectError(Client(t, "AddUsernamePassword",
+                       {{"Username", "Tom"}, {"Email", "BIX@example.com"}, {"Password", "abcCCC"}}),
                 400, "EmailAddressNotAvailable", 1006);
 
-    json login = Call("/Client/LoginWithEmailAddress", {{"TitleId", "B1X"}, {"Email", "bix@example.com"}, {"Password", "abcCCC"}});
+    json login = Call("/Client/LoginWithEmailAddress",
+                      {{"TitleId", "B1X"}, {"Email", "bix@example.com"}, {"Password", "abcCCC"}});
     ASSERT_EQ(login["code"], 200) << login.dump();
     EXPECT_EQ(login["data"]["PlayFabId"], s.playfabId);
     EXPECT_FALSE(login["data"]["NewlyCreated"]);
     for (const char* pass : {"abcCCD", "ABCCCC"}) {
-        json bad = Call("/Client/LoginWithEmailAddress", {{"TitleId", "B1X"}, {"Email", "bix@example.com"}, {"Password", pass}});
+        json bad = Call("/Client/LoginWithEmailAddress",
+                        {{"TitleId", "B1X"}, {"Email", "bix@example.com"}, {"Password", pass}});
         ExpectError(bad, 400, "InvalidEmailOrPassword", 1142);
     }
-    ExpectError(Call("/Client/LoginWithEmailAddress", {{"TitleId", "B1X"}, {"Email", "nobody@example.com"}, {"Password", "abcCCC"}}),
+    ExpectError(Call("/Client/LoginWithEmailAddress",
+                     {{"TitleId", "B1X"}, {"Email", "nobody@example.com"}, {"Password", "abcCCC"}}),
                 400, "InvalidEmailOrPassword", 1142);
 }
 
 TEST_F(GameBackend, StoredStateHoldsNoPasswordTicketOrToken) {
     Session s = DeviceLogin("dev-secret");
-    Client(s, "AddUsernamePassword", {{"Username", "Secreta"}, {"Email", "s@example.com"}, {"Password", "hunter2C"}});
-    Post("/UserData/create", {{"nombre", "Secreta"}, {"mail", "s@example.com"}, {"pass", "5ebe2294ecd0e0f08eab7690d2a6ee69"}});
+    Client(s, "AddUsernamePassword",
+           {{"Username", "Secreta"}, {"Email", "s@example.com"}, {"Password", "hunter2C"}});
+    Post("/UserData/create",
+         {{"nombre", "Secreta"}, {"mail", "s@example.com"}, {"pass", "5ebe2294ecd0e0f08eab7690d2a6ee69"}});
     service_.Stop();
     std::string file;
     for (const char* suffix : {"", "-wal"}) {
@@ -204,8 +223,8 @@ TEST_F(GameBackend, StoredStateHoldsNoPasswordTicketOrToken) {
         file.append(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
     ASSERT_FALSE(file.empty());
-    for (const std::string& secret : {std::string("hunter2C"), std::string("5ebe2294ecd0e0f08eab7690d2a6ee69"),
-                                      s.ticket, s.entityToken})
+    for (const std::string& secret :
+         {std::string("hunter2C"), std::string("5ebe2294ecd0e0f08eab7690d2a6ee69"), s.ticket, s.entityToken})
         EXPECT_EQ(file.find(secret), std::string::npos) << "found a secret in the database";
     EXPECT_NE(file.find("pbkdf2-sha256$"), std::string::npos);
 }
@@ -219,7 +238,8 @@ TEST_F(GameBackend, UnlinkingTheDeviceLeavesItUnknown) {
     DeviceLogin("dev-unlink", false, &again);
     ExpectError(again, 400, "AccountNotFound", 1001);
     ExpectError(Client(s, "UnlinkAndroidDeviceID", json::object()), 400, "AccountNotLinked", 1014);
-    ExpectError(Client(s, "UnlinkAndroidDeviceID", {{"AndroidDeviceId", "someone-else"}}), 400, "DeviceNotLinked", 1120);
+    ExpectError(Client(s, "UnlinkAndroidDeviceID", {{"AndroidDeviceId", "someone-else"}}), 400,
+                "DeviceNotLinked", 1120);
 }
 
 TEST_F(GameBackend, CurrencyMayGoNegativeAndShowsInTheInventory) {
@@ -271,8 +291,10 @@ TEST_F(GameBackend, RegistrationScriptsAndItemGrants) {
     EXPECT_EQ(r["code"], 200);
     EXPECT_EQ(r["data"]["Error"]["Error"], "JavascriptException");
 
-    EXPECT_EQ(Script(s, "ActualizarNumPartidas", {{"idJuego", "7"}})["data"]["FunctionResult"]["partidas"], 1);
-    EXPECT_EQ(Script(s, "ActualizarNumPartidas", {{"idJuego", "7"}})["data"]["FunctionResult"]["partidas"], 2);
+    EXPECT_EQ(Script(s, "ActualizarNumPartidas", {{"idJuego", "7"}})["data"]["FunctionResult"]["partidas"],
+              1);
+    EXPECT_EQ(Script(s, "ActualizarNumPartidas", {{"idJuego", "7"}})["data"]["FunctionResult"]["partidas"],
+              2);
 
     r = Script(s, "noSuchScript");
     EXPECT_EQ(r["code"], 200);
@@ -284,8 +306,10 @@ TEST_F(GameBackend, CodesPayOnce) {
     Session s = DeviceLogin("dev-codes");
     EXPECT_EQ(Script(s, "claimVeltoCode")["data"]["FunctionResult"]["returnValue"], true);
     EXPECT_EQ(Script(s, "claimVeltoCode")["data"]["FunctionResult"]["returnValue"], false);
-    EXPECT_EQ(Script(s, "claimProductCode", {{"code", "12-5"}})["data"]["FunctionResult"]["returnValue"], true);
-    EXPECT_EQ(Script(s, "claimProductCode", {{"code", "12-5"}})["data"]["FunctionResult"]["returnValue"], false);
+    EXPECT_EQ(Script(s, "claimProductCode", {{"code", "12-5"}})["data"]["FunctionResult"]["returnValue"],
+              true);
+    EXPECT_EQ(Script(s, "claimProductCode", {{"code", "12-5"}})["data"]["FunctionResult"]["returnValue"],
+              false);
     EXPECT_EQ(Script(s, "eventoRegistroCodigo", {{"code", "12-5"}})["code"], 200);
 
     struct Case {
@@ -313,7 +337,8 @@ TEST_F(GameBackend, CodesPayOnce) {
 
 TEST_F(GameBackend, RankingFunctionsKeepTheBestScore) {
     Session a = DeviceLogin("dev-r1"), b = DeviceLogin("dev-r2");
-    Client(a, "AddUsernamePassword", {{"Username", "Alfa"}, {"Email", "a@example.com"}, {"Password", "abcCCC"}});
+    Client(a, "AddUsernamePassword",
+           {{"Username", "Alfa"}, {"Email", "a@example.com"}, {"Password", "abcCCC"}});
     EXPECT_EQ(Function(a, "GetHighScore", {{"idJuego", 4}})["data"]["FunctionResult"], -1);
     for (int score : {30, 80, 50}) {
         json r = Function(a, "ActualizaRanking", {{"idJuego", 4}, {"newScore", score}});
@@ -345,9 +370,10 @@ TEST_F(GameBackend, RankingFunctionsKeepTheBestScore) {
     EXPECT_EQ(Function(a, "Nope", json::object())["data"]["Error"]["Error"], "CloudScriptNotFound");
 
     // The token's own entity only.
-    json other = Call("/CloudScript/ExecuteFunction",
-                      {{"Entity", {{"Id", b.entityId}, {"Type", "title_player_account"}}}, {"FunctionName", "HolaMundo"}},
-                      {{"X-EntityToken", a.entityToken}});
+    json other = Call(
+        "/CloudScript/ExecuteFunction",
+        {{"Entity", {{"Id", b.entityId}, {"Type", "title_player_account"}}}, {"FunctionName", "HolaMundo"}},
+        {{"X-EntityToken", a.entityToken}});
     ExpectError(other, 403, "NotAuthorized", 1089);
 }
 

@@ -74,7 +74,9 @@ TEST_F(GameSummaryFlow, RankCountsPlayersNotPlaysAndTiesGoToTheFirst) {
 
 TEST_F(GameSummaryFlow, WeeklyListOnlyCountsTheLastSevenDays) {
     std::string id = CreateAnonymous("Semana");
-    auto seven = [&] { return Split(Post("/Games/seven", {{"idUser", id}, {"idJuego", std::to_string(kGame)}})); };
+    auto seven = [&] {
+        return Split(Post("/Games/seven", {{"idUser", id}, {"idJuego", std::to_string(kGame)}}));
+    };
 
     auto empty = seven();
     ASSERT_GE(empty.size(), 2u);

@@ -1,16 +1,16 @@
 #pragma once
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <unistd.h>
+
 #include <atomic>
 #include <cctype>
-#include <unistd.h>
 #include <chrono>
 #include <filesystem>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
-#include <httplib.h>
-#include <nlohmann/json.hpp>
 
 #include "localservice/LocalService.h"
 
@@ -90,27 +90,48 @@ protected:
 
     // The anonymous account of the naming step; returns its id.
     std::string CreateAnonymous(const std::string& nombre = "Bixie") {
-        return Post("/UserData/create", {{"nombre", nombre},     {"edad", "1/1/1753"}, {"pais", "-1"},
-                                         {"sexo", "vacio"},       {"profesion", "-1"},  {"estudios", "-1"},
-                                         {"mail", "vacio"},       {"pass", "vacio"},    {"tipo", "adulto"},
-                                         {"app", "2"},            {"tipoDispositivo", "Desktop"},
-                                         {"os", "Linux"},         {"modelo", "PC"},     {"nombreDispositivo", "box"},
-                                         {"serial", "dev-1"},     {"faceId", "-1"}});
+        return Post("/UserData/create", {{"nombre", nombre},
+                                         {"edad", "1/1/1753"},
+                                         {"pais", "-1"},
+                                         {"sexo", "vacio"},
+                                         {"profesion", "-1"},
+                                         {"estudios", "-1"},
+                                         {"mail", "vacio"},
+                                         {"pass", "vacio"},
+                                         {"tipo", "adulto"},
+                                         {"app", "2"},
+                                         {"tipoDispositivo", "Desktop"},
+                                         {"os", "Linux"},
+                                         {"modelo", "PC"},
+                                         {"nombreDispositivo", "box"},
+                                         {"serial", "dev-1"},
+                                         {"faceId", "-1"}});
     }
 
-    std::string PostPlay(const std::string& id, int juego, int aciertos, int errores = 2, double tiempo = 75.5) {
-        return Post("/Partidas/partida",
-                    {{"idUser", id},           {"idJuego", std::to_string(juego)}, {"puntos", "120.5"},
-                     {"tiempo", std::to_string(tiempo)}, {"aciertos", std::to_string(aciertos)},
-                     {"errores", std::to_string(errores)}, {"rachas", "0"}, {"nivel", "3"}, {"zanuis", "40"},
-                     {"principales", "LM,VS"}, {"secundarias", "Lin,NULL"}, {"tipoDispositivo", "Desktop"},
-                     {"os", "Linux"},          {"modelo", "PC"},  {"nombreDispositivo", "box"}, {"serial", "dev-1"},
-                     {"ponderacion", "True"}});
+    std::string PostPlay(const std::string& id, int juego, int aciertos, int errores = 2,
+                         double tiempo = 75.5) {
+        return Post("/Partidas/partida", {{"idUser", id},
+                                          {"idJuego", std::to_string(juego)},
+                                          {"puntos", "120.5"},
+                                          {"tiempo", std::to_string(tiempo)},
+                                          {"aciertos", std::to_string(aciertos)},
+                                          {"errores", std::to_string(errores)},
+                                          {"rachas", "0"},
+                                          {"nivel", "3"},
+                                          {"zanuis", "40"},
+                                          {"principales", "LM,VS"},
+                                          {"secundarias", "Lin,NULL"},
+                                          {"tipoDispositivo", "Desktop"},
+                                          {"os", "Linux"},
+                                          {"modelo", "PC"},
+                                          {"nombreDispositivo", "box"},
+                                          {"serial", "dev-1"},
+                                          {"ponderacion", "True"}});
     }
 
     // A backend call; the envelope as JSON (null when the body is not JSON).
-    nlohmann::json Call(const std::string& path, const nlohmann::json& body, const httplib::Headers& headers = {},
-                        int* status = nullptr) {
+    nlohmann::json Call(const std::string& path, const nlohmann::json& body,
+                        const httplib::Headers& headers = {}, int* status = nullptr) {
         auto res = client_->Post(path.c_str(), headers, body.dump(), "application/json");
         if (!res) {
             ADD_FAILURE() << "no reply from " << path;

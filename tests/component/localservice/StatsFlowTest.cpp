@@ -19,8 +19,14 @@ protected:
         ])";
     }
     std::string Player(const char* nombre, const char* sexo, const char* edad) {
-        return Post("/UserData/create", {{"nombre", nombre}, {"edad", edad}, {"pais", "5"}, {"sexo", sexo},
-                                         {"profesion", "-1"}, {"estudios", "-1"}, {"mail", "vacio"}, {"pass", "vacio"}});
+        return Post("/UserData/create", {{"nombre", nombre},
+                                         {"edad", edad},
+                                         {"pais", "5"},
+                                         {"sexo", sexo},
+                                         {"profesion", "-1"},
+                                         {"estudios", "-1"},
+                                         {"mail", "vacio"},
+                                         {"pass", "vacio"}});
     }
     void SetUp() override {
         LocalServiceTest::SetUp();
@@ -63,12 +69,13 @@ TEST_F(StatsFlow, PopulationAveragesOverASlice) {
 
 TEST_F(StatsFlow, WeeklyEvolutionPlacesEachWeeksPlays) {
     auto evo = [&](const std::string& path, Form f, int semana, int resta) {
-        f.insert(f.end(), {{"idUser", c}, {"semana", std::to_string(semana)}, {"restaMes", std::to_string(resta)}});
+        f.insert(f.end(),
+                 {{"idUser", c}, {"semana", std::to_string(semana)}, {"restaMes", std::to_string(resta)}});
         return Post(path, f);
     };
-    EXPECT_EQ(evo("/Evo/ints", {{"inte", "VS"}}, 3, 0), "100");  // this week
-    EXPECT_EQ(evo("/Evo/ints", {{"inte", "VS"}}, 2, 0), "-1");   // the week before: no play
-    EXPECT_EQ(evo("/Evo/ints", {{"inte", "Inter"}}, 3, 0), "-1"); // Emo, under its evolution name
+    EXPECT_EQ(evo("/Evo/ints", {{"inte", "VS"}}, 3, 0), "100");    // this week
+    EXPECT_EQ(evo("/Evo/ints", {{"inte", "VS"}}, 2, 0), "-1");     // the week before: no play
+    EXPECT_EQ(evo("/Evo/ints", {{"inte", "Inter"}}, 3, 0), "-1");  // Emo, under its evolution name
     EXPECT_EQ(evo("/Evo/juegos", {{"idJuego", "2"}}, 3, 0), "1");  // game 1, sent as its id plus one
     EXPECT_EQ(evo("/Evo/caps", {{"caps", "1,4,6"}}, 3, 0), "100");
     EXPECT_EQ(evo("/Evo/ints", {{"inte", "XX"}}, 3, 0), "");
@@ -83,8 +90,9 @@ TEST_F(StatsFlow, WeeklyEvolutionPlacesEachWeeksPlays) {
 
 TEST_F(StatsFlow, MoodAnswersAndTheirShares) {
     auto feel = [&](int pack, int valor) {
-        return Post("/UserData/setfeels",
-                    {{"id", a}, {"pack", std::to_string(pack)}, {"emocion", "0"}, {"valor", std::to_string(valor)}});
+        return Post(
+            "/UserData/setfeels",
+            {{"id", a}, {"pack", std::to_string(pack)}, {"emocion", "0"}, {"valor", std::to_string(valor)}});
     };
     EXPECT_EQ(Post("/Globales/getfeels", {{"id", a}, {"pack", "1"}, {"tiempo", "1"}}), "0,");
     EXPECT_EQ(feel(1, -1), "correcto");
@@ -97,8 +105,10 @@ TEST_F(StatsFlow, MoodAnswersAndTheirShares) {
     EXPECT_EQ(feel(4, 1), "");
     EXPECT_EQ(Post("/Globales/getfeels", {{"id", a}, {"pack", "1"}, {"tiempo", "1"}}), "-1,1,1,");
     EXPECT_EQ(Post("/Globales/getfeels", {{"id", a}, {"pack", "3"}, {"tiempo", "1"}}), "-1,");
-    EXPECT_EQ(Post("/Evo/evofeels", {{"idUser", a}, {"pack", "1"}, {"semana", "3"}, {"restaMes", "0"}}), "-1,1,1,");
-    EXPECT_EQ(Post("/Evo/evofeels", {{"idUser", a}, {"pack", "1"}, {"semana", "2"}, {"restaMes", "0"}}), "0,");
+    EXPECT_EQ(Post("/Evo/evofeels", {{"idUser", a}, {"pack", "1"}, {"semana", "3"}, {"restaMes", "0"}}),
+              "-1,1,1,");
+    EXPECT_EQ(Post("/Evo/evofeels", {{"idUser", a}, {"pack", "1"}, {"semana", "2"}, {"restaMes", "0"}}),
+              "0,");
     // The player card shows the last answer.
     auto card = Split(Post("/Fichas/Rest", {{"idUser", a}}));
     ASSERT_EQ(card.size(), 7u);

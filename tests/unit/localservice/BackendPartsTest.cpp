@@ -34,7 +34,8 @@ TEST(SecretHash, VerifiesOnlyTheSameSecretAndSaltsEveryHash) {
     EXPECT_EQ(a.find("abcCCC"), std::string::npos);
     EXPECT_TRUE(SecretHash::Verify("abcCCC", a));
     EXPECT_TRUE(SecretHash::Verify("abcCCC", b));
-    for (const char* wrong : {"abcCCD", "abcccc", "", "abcCCC "}) EXPECT_FALSE(SecretHash::Verify(wrong, a)) << wrong;
+    for (const char* wrong : {"abcCCD", "abcccc", "", "abcCCC "})
+        EXPECT_FALSE(SecretHash::Verify(wrong, a)) << wrong;
     for (const char* stored : {"", "pbkdf2-sha256$10$salt", "md5$10$aa$bb", "pbkdf2-sha256$0$aa$bb",
                                "pbkdf2-sha256$x$aa$bb", "pbkdf2-sha256$99999999999$aa$bb"})
         EXPECT_FALSE(SecretHash::Verify("abcCCC", stored)) << stored;
@@ -63,7 +64,12 @@ TEST(BackendReply, EnvelopesFollowTheBackendsShape) {
 }
 
 TEST(BackendFields, WrongTypesAreBadRequestsNotGuesses) {
-    nlohmann::json body = {{"s", "x"}, {"n", 5}, {"f", 5.0}, {"h", 5.5}, {"b", true}, {"z", nullptr},
+    nlohmann::json body = {{"s", "x"},
+                           {"n", 5},
+                           {"f", 5.0},
+                           {"h", 5.5},
+                           {"b", true},
+                           {"z", nullptr},
                            {"big", 18446744073709551615ull}};
     EXPECT_EQ(std::get<0>(BackendFields::String(body, "s")), "x");
     EXPECT_FALSE(std::get<0>(BackendFields::String(body, "z")));
