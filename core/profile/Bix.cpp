@@ -6,6 +6,8 @@
 
 #include "core/profile/LevelTable.h"
 #include "core/save/DeadlineText.h"
+#include "core/ui/AudioController.h"
+#include "core/ui/TopUI.h"
 #include "core/save/OfflineSqlScript.h"
 #include "core/save/TimeController.h"
 #include "core/startup/GameOfTheDay.h"
@@ -21,6 +23,9 @@
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
+#include "platform/physics/BoxCollider2D.h"
+#include "platform/anim/TweenPosition.h"
+#include "platform/device/Device.h"
 #include "scenes/SceneNames.h"
 
 namespace bix {
@@ -36,6 +41,19 @@ int ActiveScene() {
 GameObject* ChildNamed(GameObject& parent, std::string_view name) {
     for (Transform* c : parent.transform().children())
         if (c->gameObject().name == name) return &c->gameObject();
+    return nullptr;
+}
+
+// The first object of that name anywhere in the live tree, inactive ones included.
+GameObject* FindAnywhere(GameObject& go, std::string_view name) {
+    if (go.name == name) return &go;
+    for (Transform* c : go.transform().children())
+        if (GameObject* f = FindAnywhere(c->gameObject(), name)) return f;
+    return nullptr;
+}
+GameObject* FindAnywhere(std::string_view name) {
+    for (GameObject* root : World::Get().Roots())
+        if (GameObject* f = FindAnywhere(*root, name)) return f;
     return nullptr;
 }
 }  // namespace
@@ -441,8 +459,14 @@ void Bix::Init() {
     registered = Prefs::GetInt("registered", 0) > 0;
     if (!registered) Log("instancio el pop");
 
+    // The audio service starts unmuted each run; these switch it to the stored settings.
+    if (auto* audio = AudioController::_AudioControl.get()) {
+        if (Prefs::GetInt("SFX", 1) <= 0) audio->Mute(1);
+        if (Prefs::GetInt("Music", 1) <= 0) audio->Mute(0);
+    }
     if (auto* n = GetComponent<NoticationController>()) n->set_go(Prefs::GetInt("Notifs", 1) > 0);
     vib = Prefs::GetInt("Vibration", 1) > 0;
+    Device::SetQualityLevel(Prefs::GetInt("Quality", 1) <= 0 ? "Fastest" : "Fantastic");
 
     stock_color_mancha1.clear();
     stock_color_mancha2.clear();
@@ -523,10 +547,13 @@ void Bix::OnApplicationPause(bool paused) {
     Log("Volviendo a la app");
     auto away = OutTime::Away(Prefs::GetString("OutTime"), Time::UtcNow());
     // An unreadable leaving time is treated as a short absence: reload the data, keep the scene.
-    if (away && OutTime::IsLongAbsence(*away))
+    if (away && OutTime::IsLongAbsence(*away)) {
+        if (TopUI* bar = TopUI::_ui.get())
+            if (TweenPosition* slide = bar->this_tween.get()) slide->PlayReverse();
         SceneManager::LoadScene(kBootScene);
-    else
+    } else {
         LoadData();
+    }
 }
 
 void Bix::OnSceneLoaded(int buildIndex) {
@@ -540,6 +567,30 @@ void Bix::OnSceneLoaded(int buildIndex) {
             estadoRegistroPF = EstadoRegistroPF::registrado;
             notice->SetActive(true);
         }
+    // A step rather than a delayed call, so the profile's one-second step cannot cancel it.
+    StartCoroutine(LanzarActivacionColliders());
+}
+
+void Bix::ActivarCollidersMenuInferior() {
+    for (const char* square : {"Shop_square", "Stats_square", "Home_square", "Games_square", "Events_square"})
+        if (GameObject* go = FindAnywhere(square))
+            if (auto* box = go->GetComponent<BoxCollider2D>()) box->set_enabled(true);
+    TopUI* bar = TopUI::_ui.get();
+    if (!bar) return;
+    for (Transform* c : bar->transform().children()) {
+        GameObject& child = c->gameObject();
+        if (!child.activeSelf()) child.SetActive(true);
+    }
+    if (GameObject* carrots = ChildNamed(bar->gameObject(), "Carrots"); carrots && carrots->activeSelf())
+        for (Transform* c : carrots->transform().children())
+            if (c->gameObject().name == "Carrots" && !c->gameObject().activeSelf()) c->gameObject().SetActive(true);
+    if (TweenPosition* slide = bar->this_tween.get())
+        if (slide->value() != slide->to) slide->PlayForward();
+}
+
+Routine Bix::LanzarActivacionColliders() {
+    co_await WaitForSeconds(2);
+    ActivarCollidersMenuInferior();
 }
 
 void Bix::PlayFabController_OnCheckRegistroPlayFab(bool exito, const std::string&) {

@@ -157,6 +157,9 @@ public:
     void OnApplicationPause(bool paused) override;
     void OnSceneLoaded(int buildIndex);
     void PlayFabController_OnCheckRegistroPlayFab(bool exito, const std::string& msg);
+    // Re-enables the dock's squares and brings the top bar back in.
+    void ActivarCollidersMenuInferior();
+    Routine LanzarActivacionColliders();  // the same, two seconds after the menu scene loads
 
     // Where the synchronisation reports back.
     enum class InitStep { Other, Inventory };

@@ -2,7 +2,13 @@
 // hook, the first-start wipe and a restart of the whole app.
 #include "ProfileFixture.h"
 #include "core/startup/OutTime.h"
+#include "core/ui/AudioController.h"
+#include "core/ui/TopUI.h"
+#include "platform/anim/TweenPosition.h"
+#include "platform/physics/BoxCollider2D.h"
 #include "platform/app/Settings.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/device/Device.h"
 #include "platform/core/Time.h"
 #include "scenes/SceneNames.h"
 
@@ -41,6 +47,37 @@ TEST_F(StartupTest, InitAppliesStoredSwitches) {
     EXPECT_FALSE(b.GetComponent<NoticationController>()->go);
     EXPECT_FALSE(b.vib);
     EXPECT_TRUE(b.registered);
+}
+
+TEST_F(StartupTest, InitAppliesStoredSoundAndQuality) {
+    struct Case {
+        const char* name;
+        std::optional<int> sfx, music, quality;
+        bool fxMuted, musicMuted;
+        const char* level;
+    } cases[] = {
+        {"nothing stored", {}, {}, {}, false, false, "Fantastic"},
+        {"all off", 0, 0, 0, true, true, "Fastest"},
+        {"effects off", 0, 1, 1, true, false, "Fantastic"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        StopEngine();
+        StartEngine();
+        Prefs::DeleteAll();
+        if (c.sfx) Prefs::SetInt("SFX", *c.sfx);
+        if (c.music) Prefs::SetInt("Music", *c.music);
+        if (c.quality) Prefs::SetInt("Quality", *c.quality);
+        auto& audio = World::Get().Create("_AudioController").Add<AudioController>();
+        audio.BuildBank();
+        Frames(1);
+        ASSERT_FALSE(audio.L_FuntesFX.empty());
+        ASSERT_FALSE(audio.L_FuntesMusica.empty());
+        MakeProfile();
+        EXPECT_EQ(audio.L_FuntesFX[0]->mute, c.fxMuted);
+        EXPECT_EQ(audio.L_FuntesMusica[0]->mute, c.musicMuted);
+        EXPECT_EQ(Device::QualityNames()[static_cast<size_t>(Device::QualityLevel())], c.level);
+    }
 }
 
 TEST_F(StartupTest, GameOfTheDayIsTheSameForTwoStartsOnOneDay) {
@@ -187,6 +224,38 @@ TEST_F(StartupTest, MenuSceneShowsTheRestartNoticeOnceAndAsksForRegistration) {
     SceneManager::LoadScene(kMenuScene);
     Frames(2);
     EXPECT_FALSE(Sent("check registro")) << "a negative check is not repeated in this run";
+}
+
+TEST_F(StartupTest, MenuSceneBringsTheDockAndTopBarBackTwoSecondsLater) {
+    Bix& b = MakeProfile();
+    GameObject& dock = World::Get().CreatePersistent("Dock");
+    auto& box = World::Get().Create("Games_square", &dock.transform()).Add<BoxCollider2D>();
+    box.set_enabled(false);
+    GameObject& barObject = World::Get().CreatePersistent("TopUI");
+    TopUI& bar = barObject.Add<TopUI>();
+    GameObject& hidden = World::Get().Create("Lives", &barObject.transform());
+    GameObject& carrots = World::Get().Create("Carrots", &barObject.transform());
+    GameObject& inner = World::Get().Create("Carrots", &carrots.transform());
+    GameObject& other = World::Get().Create("Other", &carrots.transform());
+    hidden.SetActive(false);
+    inner.SetActive(false);
+    other.SetActive(false);
+    auto& slide = barObject.Add<TweenPosition>();
+    slide.to = Vector3(0, 0, 0);
+    bar.this_tween = Ref<TweenPosition>(&slide);
+    Frames(1);
+
+    b.RestartStep();  // the one-second step is running
+    SceneManager::LoadScene(kMenuScene);
+    Seconds(1.5);
+    EXPECT_FALSE(box.enabled());
+    Seconds(1);  // past the two seconds, although the one-second step ran meanwhile
+    EXPECT_TRUE(box.enabled());
+    EXPECT_TRUE(hidden.activeSelf());
+    EXPECT_TRUE(inner.activeSelf());
+    EXPECT_FALSE(other.activeSelf()) << "only the inner Carrots";
+    Seconds(2);
+    EXPECT_EQ(barObject.transform().localPosition, slide.to) << "the bar slid in";
 }
 
 TEST_F(StartupTest, ResetWipesOnlyTheFirstStartNeverAPlayersSave) {
