@@ -7,27 +7,6 @@
 namespace bix {
 namespace {
 
-// Days since 1970-01-01 of a civil date, and back (proleptic Gregorian).
-int64_t DaysFromCivil(int64_t y, unsigned m, unsigned d) {
-    y -= m <= 2;
-    const int64_t era = (y >= 0 ? y : y - 399) / 400;
-    const unsigned yoe = static_cast<unsigned>(y - era * 400);
-    const unsigned doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-    const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    return era * 146097 + static_cast<int64_t>(doe) - 719468;
-}
-void CivilFromDays(int64_t z, int64_t& y, unsigned& m, unsigned& d) {
-    z += 719468;
-    const int64_t era = (z >= 0 ? z : z - 146096) / 146097;
-    const unsigned doe = static_cast<unsigned>(z - era * 146097);
-    const unsigned yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-    y = static_cast<int64_t>(yoe) + era * 400;
-    const unsigned doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-    const unsigned mp = (5 * doy + 2) / 153;
-    d = doy - (153 * mp + 2) / 5 + 1;
-    m = mp < 10 ? mp + 3 : mp - 9;
-    y += m <= 2;
-}
 bool Leap(int64_t y) {
     return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
 }
@@ -91,7 +70,7 @@ std::optional<double> Parse(std::string_view s, bool exactTwelveHour) {
         }
     }
     if (p != s.size()) return std::nullopt;
-    return static_cast<double>(DaysFromCivil(*ye, static_cast<unsigned>(*mo), static_cast<unsigned>(*da))) *
+    return static_cast<double>(DateText::DaysFromCivil(*ye, static_cast<unsigned>(*mo), static_cast<unsigned>(*da))) *
                86400.0 +
            hh * 3600 + mm * 60 + ss;
 }
@@ -104,7 +83,10 @@ std::string DateText::FormatGeneral(double epochSeconds) {
     int64_t rest = t - days * 86400;
     int64_t y;
     unsigned m, d;
-    CivilFromDays(days, y, m, d);
+    const Civil c = CivilFromDays(days);
+    y = c.year;
+    m = c.month;
+    d = c.day;
     int h = static_cast<int>(rest / 3600), mi = static_cast<int>(rest / 60 % 60),
         s = static_cast<int>(rest % 60);
     int h12 = h % 12 == 0 ? 12 : h % 12;
@@ -134,6 +116,28 @@ double DateText::EpochFromTicks(int64_t ticks) {
     int64_t d = ticks - kUnixEpochTicks;
     int64_t secs = d / kTicksPerSecond, rest = d % kTicksPerSecond;
     return static_cast<double>(secs) + static_cast<double>(rest) / kTicksPerSecond;
+}
+
+int64_t DateText::DaysFromCivil(int64_t y, unsigned m, unsigned d) {
+    y -= m <= 2;
+    const int64_t era = (y >= 0 ? y : y - 399) / 400;
+    const unsigned yoe = static_cast<unsigned>(y - era * 400);
+    const unsigned doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+    const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    return era * 146097 + static_cast<int64_t>(doe) - 719468;
+}
+
+DateText::Civil DateText::CivilFromDays(int64_t z) {
+    z += 719468;
+    const int64_t era = (z >= 0 ? z : z - 146096) / 146097;
+    const unsigned doe = static_cast<unsigned>(z - era * 146097);
+    const unsigned yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+    const int64_t y = static_cast<int64_t>(yoe) + era * 400;
+    const unsigned doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+    const unsigned mp = (5 * doy + 2) / 153;
+    const unsigned d = doy - (153 * mp + 2) / 5 + 1;
+    const unsigned m = mp < 10 ? mp + 3 : mp - 9;
+    return {y + (m <= 2), m, d};
 }
 
 }  // namespace bix

@@ -22,6 +22,14 @@ public:
     static constexpr int64_t kUnixEpochTicks = 621'355'968'000'000'000;  // 1970-01-01 in ticks
     static int64_t TicksFromEpoch(double epochSeconds);
     static double EpochFromTicks(int64_t ticks);
+
+    // Days since 1970-01-01 of a proleptic Gregorian date, and back.
+    struct Civil {
+        int64_t year;
+        unsigned month, day;
+    };
+    static int64_t DaysFromCivil(int64_t year, unsigned month, unsigned day);
+    static Civil CivilFromDays(int64_t days);
 };
 
 }  // namespace bix
