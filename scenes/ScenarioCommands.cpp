@@ -1,0 +1,77 @@
+// Scenario commands for the boot and the top bar: the app going away and back, a player who already
+// plays, and a paid game start.
+#include <string>
+#include <vector>
+
+#include "core/profile/Bix.h"
+#include "core/save/OfflineSqlScript.h"
+#include "core/startup/ServiceEndpoints.h"
+#include "core/ui/TopUI.h"
+#include "platform/app/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/net/Http.h"
+#include "platform/script/ScriptRunner.h"
+
+namespace bix {
+namespace {
+
+// Steps the game until the reply arrives (at most 20 s of game time).
+bool Await(Pending<HttpReply>& p, HttpReply& out) {
+    Engine* e = Engine::Current();
+    for (int i = 0; e && !p.IsDone() && i < 1200; ++i) e->StepFixed();
+    if (!p.IsDone()) return false;
+    out = p.value();
+    return out.ok();
+}
+
+bool Post(const std::string& path, const HttpFields& fields, std::string& text, std::string& why) {
+    const std::string url = ServiceEndpoints::DataServiceUrl(path);
+    if (url.empty()) return why = "no data service", false;
+    Pending<HttpReply> p = Http::PostForm(url, fields);
+    HttpReply r;
+    if (!Await(p, r)) return why = path + " failed: " + r.error, false;
+    text = r.text;
+    return true;
+}
+
+// player EXP ZANUIS: an account on the data service with that experience and balance, adopted by
+// this device as a login would.
+bool PlayerCommand(const std::vector<std::string>& a, std::string& why) {
+    if (a.size() != 3) return why = "player EXP ZANUIS", false;
+    std::string id;
+    if (!Post("/UserData/create", {{"nombre", "Tester"}, {"mail", "vacio"}, {"pass", "vacio"}, {"tipo", "0"}, {"app", "5.1"}},
+              id, why))
+        return false;
+    std::string ignored;
+    if (!Post("/UserData/exp", {{"idUser", id}, {"pts", a[1]}, {"tipo", "set"}}, ignored, why)) return false;
+    if (!Post("/UserData/actualizarMonedero", {{"idUser", id}, {"zanuis", a[2]}}, ignored, why)) return false;
+    if (!OfflineSqlScript::_OfflineSave) return why = "no local save yet (run a frame first)", false;
+    if (!OfflineSqlScript::_OfflineSave->GuardarData(std::stoi(id), "Tester", "0")) return why = "local save failed", false;
+    return true;
+}
+
+// play: a paid game start, as the game card's Play does, then the bar refreshed.
+bool PlayCommand(const std::vector<std::string>&, std::string& why) {
+    Bix* bix = Bix::_bix.get();
+    if (!bix) return why = "no profile", false;
+    if (!bix->CanPlay()) return why = "no lives and no shield", false;
+    Log("pago: " + bix->GameHit());
+    if (TopUI::_ui) TopUI::_ui->UpdateUI();
+    return true;
+}
+
+bool PauseCommand(const std::vector<std::string>& a, std::string&) {
+    if (Engine* e = Engine::Current()) e->NotifyPause(a[0] == "pause");
+    return true;
+}
+
+const bool registered = [] {
+    ScriptRunner::RegisterCommand("player", PlayerCommand);
+    ScriptRunner::RegisterCommand("play", PlayCommand);
+    ScriptRunner::RegisterCommand("pause", PauseCommand);
+    ScriptRunner::RegisterCommand("resume", PauseCommand);
+    return true;
+}();
+
+}  // namespace
+}  // namespace bix
