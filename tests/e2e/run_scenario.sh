@@ -3,12 +3,18 @@
 # A script may ask for more in its comment lines:
 #   # bix-args: ARGS     extra arguments for bix (for example --data-service http://127.0.0.1:1)
 #   # stand-in: ARGS     a standalone bix-localservice with these arguments, used as the data service
+# A script named *.fails.txt must end with failed expectations (exit 1 and the runner's summary), never
+# with a crash: a sanitizer report from bix or the stand-in fails every scenario.
 set -u
 bin="$1"; script="$2"
 dir="$(mktemp -d)"
 standin_pid=""
-cleanup() {
+stop_standin() {
     [ -n "$standin_pid" ] && kill "$standin_pid" 2>/dev/null && wait "$standin_pid" 2>/dev/null
+    standin_pid=""
+}
+cleanup() {
+    stop_standin
     rm -rf "$dir"
 }
 trap cleanup EXIT
@@ -19,7 +25,8 @@ if line="$(grep -m1 '^# bix-args:' "$script")"; then
 fi
 if line="$(grep -m1 '^# stand-in:' "$script")"; then
     eval "standin_args=(${line#\# stand-in:})"
-    "$(dirname "$bin")/bix-localservice" --db "$dir/standin.db" --port 0 "${standin_args[@]}" >"$dir/standin.out" &
+    "$(dirname "$bin")/bix-localservice" --db "$dir/standin.db" --port 0 "${standin_args[@]}" \
+        >"$dir/standin.out" 2>"$dir/standin.err" &
     standin_pid=$!
     url=""
     for _ in $(seq 100); do
@@ -27,7 +34,22 @@ if line="$(grep -m1 '^# stand-in:' "$script")"; then
         [ -n "$url" ] && break
         sleep 0.1
     done
-    [ -z "$url" ] && { echo "run_scenario: the stand-in did not start" >&2; exit 1; }
+    [ -z "$url" ] && { cat "$dir/standin.err" >&2; echo "run_scenario: the stand-in did not start" >&2; exit 1; }
     extra+=(--data-service "$url")
 fi
-"$bin" --headless --data-dir "$dir" --seed 1 "${extra[@]}" --script "$script"
+"$bin" --headless --data-dir "$dir" --seed 1 "${extra[@]}" --script "$script" 2>"$dir/stderr"
+code=$?
+stop_standin
+cat "$dir/stderr" >&2
+[ -f "$dir/standin.err" ] && cat "$dir/standin.err" >&2
+if cat "$dir/stderr" "$dir/standin.err" 2>/dev/null | grep -qE 'ERROR: [A-Za-z]+Sanitizer|runtime error:'; then
+    echo "run_scenario: sanitizer report (exit $code)" >&2
+    exit 1
+fi
+case "$script" in
+    *.fails.txt)
+        if [ "$code" -eq 1 ] && grep -q 'expectation(s) failed' "$dir/stderr"; then exit 0; fi
+        echo "run_scenario: expected failed expectations, got exit $code" >&2
+        exit 1 ;;
+esac
+exit "$code"
