@@ -106,6 +106,9 @@ bool LocalService::Start(const LocalServiceOptions& options) {
     m.server->set_payload_max_length(GameBackend::kMaxBody + 1);
     m.server->set_read_timeout(10, 0);
     m.server->set_write_timeout(10, 0);
+    // One request per connection: an idle kept-alive connection holds a worker thread for seconds,
+    // so a client with more requests in flight than threads (the start-up sends a dozen) would stall.
+    m.server->set_keep_alive_max_count(1);
     auto handler = [this](const httplib::Request& req, httplib::Response& res) {
         ServiceResponse out = impl_->Serve(req);
         res.status = out.status;
