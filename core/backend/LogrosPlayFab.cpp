@@ -1,6 +1,6 @@
 #include "core/backend/LogrosPlayFab.h"
 
-#include "core/backend/JsonFields.h"
+#include "core/backend/BackendJson.h"
 
 namespace bix {
 
@@ -20,16 +20,16 @@ std::string LogrosPlayFab::ToJson() const {
 }
 
 std::optional<LogrosPlayFab> LogrosPlayFab::FromJson(std::string_view text) {
-    auto doc = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
-    auto* list = JsonFields::Find(doc, "logros");
+    auto doc = Json::Parse(text);
+    auto* list = doc ? Json::Member(*doc, "logros") : nullptr;
     if (!list || !list->is_array()) return std::nullopt;
     LogrosPlayFab out;
     for (const auto& e : *list) {
-        auto id = JsonFields::String(e, "id");
+        auto id = Json::String(e, "id");
         if (!id) {
-            if (auto n = JsonFields::Int(e, "id")) id = std::to_string(*n);  // tolerate a numeric id
+            if (auto n = JsonInt(e, "id")) id = std::to_string(*n);  // tolerate a numeric id
         }
-        auto estado = JsonFields::Int(e, "estado"), count = JsonFields::Int(e, "interacciones");
+        auto estado = JsonInt(e, "estado"), count = JsonInt(e, "interacciones");
         if (!id || !estado || !count) continue;
         out.logros.push_back({*id, *estado, *count});
     }

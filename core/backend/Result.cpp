@@ -1,13 +1,13 @@
 #include "core/backend/Result.h"
 
-#include "core/backend/JsonFields.h"
+#include "core/backend/BackendJson.h"
 
 namespace bix {
 
 std::optional<Result> Result::FromJson(const nlohmann::json& v) {
-    auto exito = JsonFields::Bool(v, "exito");
+    auto exito = Json::Bool(v, "exito");
     if (!exito) return std::nullopt;
-    return Result(*exito, JsonFields::String(v, "mensaje").value_or(""));
+    return Result(*exito, Json::String(v, "mensaje").value_or(""));
 }
 
 }  // namespace bix

@@ -1,11 +1,11 @@
 #include "core/backend/ScriptFlagResult.h"
 
-#include "core/backend/JsonFields.h"
+#include "core/backend/BackendJson.h"
 
 namespace bix {
 
 std::optional<ScriptFlagResult> ScriptFlagResult::FromJson(const nlohmann::json& v) {
-    auto flag = JsonFields::Bool(v, "returnValue");
+    auto flag = Json::Bool(v, "returnValue");
     if (!flag) return std::nullopt;
     return ScriptFlagResult{*flag};
 }

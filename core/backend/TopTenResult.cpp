@@ -1,6 +1,6 @@
 #include "core/backend/TopTenResult.h"
 
-#include "core/backend/JsonFields.h"
+#include "core/backend/BackendJson.h"
 
 namespace bix {
 
@@ -8,14 +8,21 @@ std::optional<TopTenResult> TopTenResult::FromJson(const nlohmann::json& v) {
     auto base = Result::FromJson(v);
     if (!base) return std::nullopt;
     TopTenResult out(base->exito, base->mensaje, {});
-    const auto* ranking = JsonFields::Find(v, "topTen");
-    const auto* rows = ranking ? JsonFields::Find(*ranking, "topTen") : nullptr;
-    if (ranking) out.topTen.gameId = JsonFields::Int(*ranking, "gameId").value_or(0);
+    const auto* ranking = Json::Member(v, "topTen");
+    const auto* rows = ranking ? Json::Member(*ranking, "topTen") : nullptr;
+    if (ranking) out.topTen.gameId = JsonInt(*ranking, "gameId").value_or(0);
     if (rows && rows->is_array())
         for (const auto& row : *rows) {
-            auto pos = JsonFields::Int(row, "posicion"), score = JsonFields::Int(row, "puntuacion");
-            auto name = JsonFields::String(row, "nombre");
-            if (pos && score && name) out.topTen.topTen.push_back({*pos, *name, *score});
+            auto pos = JsonInt(row, "posicion"), score = JsonInt(row, "highScore");
+            if (!pos || !score) continue;
+            RankingPosition p{*pos,
+                              Json::String(row, "playerId").value_or(""),
+                              Json::String(row, "playerName").value_or(""),
+                              *score,
+                              {}};
+            if (const auto* look = Json::Member(row, "playerAvatar"); look && look->is_array())
+                for (const auto& slot : *look) p.playerAvatar.push_back(JsonInt(slot).value_or(0));
+            out.topTen.topTen.push_back(std::move(p));
         }
     return out;
 }

@@ -8,11 +8,13 @@
 
 namespace bix {
 
-// One row of a backend ranking.
+// One row of a backend ranking; the look is the seven stored slots in avatar_N order.
 struct RankingPosition {
     int posicion = 0;
-    std::string nombre;
-    int puntuacion = 0;
+    std::string playerId;
+    std::string playerName;
+    int highScore = 0;
+    std::vector<int> playerAvatar;
 };
 
 struct TopTenRanking {
@@ -20,7 +22,8 @@ struct TopTenRanking {
     int gameId = 0;
 };
 
-// The answer of the ranking function: {"exito", "mensaje", "topTen": {"topTen": [rows], "gameId"}}.
+// The answer of the ranking function: {"exito", "mensaje", "topTen": {"topTen": [rows], "gameId"}};
+// the rows are the top ten, then the caller's own.
 struct TopTenResult : Result {
     TopTenRanking topTen;
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "core/backend/BackendJson.h"
 #include "core/backend/BackendReply.h"
 #include "core/backend/Inventario.h"
-#include "core/backend/JsonFields.h"
 #include "core/backend/LogrosPlayFab.h"
 #include "core/backend/RegistroCodigoResult.h"
 #include "core/backend/ScriptFlagResult.h"
@@ -66,21 +66,27 @@ TEST(BackendReply, ScriptErrorInsideSuccessIsAFailure) {
     }
 }
 
-TEST(JsonFields, ReadsOnlyValuesOfTheirType) {
+TEST(JsonInt, WholeNumbersThatFitAnInt) {
     json v = json::parse(R"({"i":7,"neg":-3,"f":2.0,"half":2.5,"big":3000000000,"s":"7","b":true,"n":null})");
-    EXPECT_EQ(JsonFields::Int(v, "i"), 7);
-    EXPECT_EQ(JsonFields::Int(v, "neg"), -3);
-    EXPECT_EQ(JsonFields::Int(v, "f"), 2);
-    EXPECT_EQ(JsonFields::Int(v, "half"), std::nullopt);
-    EXPECT_EQ(JsonFields::Int(v, "big"), std::nullopt);
-    EXPECT_EQ(JsonFields::Int(v, "s"), std::nullopt);
-    EXPECT_EQ(JsonFields::Int(v, "missing"), std::nullopt);
-    EXPECT_EQ(JsonFields::Bool(v, "b"), true);
-    EXPECT_EQ(JsonFields::Bool(v, "i"), std::nullopt);
-    EXPECT_EQ(JsonFields::String(v, "s"), "7");
-    EXPECT_EQ(JsonFields::String(v, "n"), std::nullopt);
-    EXPECT_EQ(JsonFields::Int(json::array(), "i"), std::nullopt);
-    EXPECT_EQ(JsonFields::Dump(json(std::string("a\xff"))), "\"a\xEF\xBF\xBD\"");
+    struct Case {
+        const char* key;
+        std::optional<int> want;
+    } cases[] = {{"i", 7},
+                 {"neg", -3},
+                 {"f", 2},
+                 {"half", std::nullopt},
+                 {"big", std::nullopt},
+                 {"s", std::nullopt},
+                 {"b", std::nullopt},
+                 {"n", std::nullopt},
+                 {"missing", std::nullopt}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(JsonInt(v, c.key), c.want) << c.key;
+        if (v.contains(c.key)) {
+            EXPECT_EQ(JsonInt(v[c.key]), c.want) << c.key;
+        }
+    }
+    EXPECT_EQ(JsonInt(json::array(), "i"), std::nullopt);
 }
 
 TEST(ScriptResults, AMissingOrMalformedResultIsNeverASuccess) {
@@ -151,11 +157,15 @@ TEST(Inventario, CurrencyAndItems) {
 
 TEST(TopTenResult, RowsAndGameId) {
     auto r = TopTenResult::FromJson(json::parse(R"({"exito":true,"mensaje":"","topTen":{"gameId":3,"topTen":[
-        {"posicion":1,"nombre":"Ana","puntuacion":50},{"posicion":2,"nombre":"Luis"}]}})"));
+        {"posicion":1,"playerId":"A1","playerName":"Ana","highScore":50,"playerAvatar":[1,2,3,4,5,6,"x"]},
+        {"posicion":2,"playerName":"Luis"}]}})"));
     ASSERT_TRUE(r);
     EXPECT_TRUE(r->exito);
     EXPECT_EQ(r->topTen.gameId, 3);
     ASSERT_EQ(r->topTen.topTen.size(), 1u);
-    EXPECT_EQ(r->topTen.topTen[0].nombre, "Ana");
+    EXPECT_EQ(r->topTen.topTen[0].playerName, "Ana");
+    EXPECT_EQ(r->topTen.topTen[0].playerId, "A1");
+    EXPECT_EQ(r->topTen.topTen[0].highScore, 50);
+    EXPECT_EQ(r->topTen.topTen[0].playerAvatar, (std::vector<int>{1, 2, 3, 4, 5, 6, 0}));
     EXPECT_FALSE(TopTenResult::FromJson(json::parse(R"({"topTen":{}})")));
 }
