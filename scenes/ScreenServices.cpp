@@ -20,6 +20,7 @@
 #include "platform/core/SceneManager.h"
 #include "platform/core/World.h"
 #include "platform/input/TapArea.h"
+#include "platform/render/Clip.h"
 #include "platform/render/Label.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/UIRoot.h"
@@ -207,6 +208,7 @@ void LevelsPopup(GameObject& panel) {
     title.shadowColor = Color(0, 0, 0, 0.3f);
 
     GameObject& window = Node("Scroll", panel.transform(), {0, -60});
+    window.Add<Clip>().size = {880, 1180};
     auto& scroll = window.Add<ScrollView>();
     window.Add<TapArea>(TapArea::Shape::Box, Vector2{880, 1180});
     GameObject& content = Node("Cards", window.transform(), {0, 0});
@@ -233,7 +235,7 @@ void LevelsPopup(GameObject& panel) {
         Label& desc = Text(Node("Desc", card.transform(), {-200, 2}), "", 30, Color::FromHex("#5C577A"), 412);
         desc.align = Label::Align::Left;
         desc.pivot = {0, 0.5f};
-        desc.maxWidth = 600;
+        desc.maxWidth = 560;
         lc.txt_desc = desc;
         Art(Node("BarBack", card.transform(), {60, -72}), "UI/Levels/card_bar_back.svg", {420, 44}, 411);
         GameObject& fill = Node("BarFill", card.transform(), {-146, -72});
