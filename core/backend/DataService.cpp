@@ -1,6 +1,6 @@
 #include "core/backend/DataService.h"
 
-#include "core/backend/ServiceUrls.h"
+#include "core/startup/ServiceEndpoints.h"
 #include "platform/device/Device.h"
 #include "platform/net/Http.h"
 #include "platform/net/HttpClient.h"
@@ -20,7 +20,7 @@ void DataService::SetHost(std::string host) {
 }
 
 std::string DataService::Url(const std::string& path) {
-    if (Host().empty()) Host() = ServiceUrls::DataService();
+    if (Host().empty()) Host() = ServiceEndpoints::DataService();
     return Host() + path;
 }
 

@@ -7,8 +7,8 @@
 #include "core/backend/CommaReply.h"
 #include "core/backend/RegistroCodigoResult.h"
 #include "core/backend/ScriptFlagResult.h"
-#include "core/backend/ServiceUrls.h"
 #include "core/profile/Bix.h"
+#include "core/startup/ServiceEndpoints.h"
 #include "platform/app/Settings.h"
 #include "platform/core/Log.h"
 #include "platform/device/Device.h"
@@ -41,7 +41,7 @@ void PlayFabController::Configure(std::string baseUrl, std::string titleId) {
 }
 
 void PlayFabController::Awake() {
-    Configure(ServiceUrls::Backend(), Settings::titleId());
+    Configure(ServiceEndpoints::Backend(), Settings::titleId());
 }
 
 std::string PlayFabController::DeviceId() const {

@@ -1,8 +1,12 @@
 #include "core/startup/ProfileObjects.h"
 
+#include "core/analytics/AdsController.h"
+#include "core/analytics/BixAlerts.h"
+#include "core/backend/PlayFabController.h"
 #include "core/profile/Bix.h"
 #include "core/save/OfflineSqlScript.h"
 #include "core/save/TimeController.h"
+#include "core/ui/NewShare.h"
 #include "home/SeasonalEvents.h"
 #include "home/achievements/Logros.h"
 #include "home/notifications/NoticationController.h"
@@ -20,7 +24,11 @@ void CreateProfileObjects(Scene& scene) {
         vore.Add<Bix>(ProfileSetup::Load());
         vore.Add<NoticationController>();
         vore.Add<SeasonalEvents>(SeasonalEvents::Load());
+        vore.Add<PlayFabController>();
+        vore.Add<NewShare>();
     }
+    if (!BixAlerts::_alerts) scene.Create("BixAlerts").Add<BixAlerts>();
+    scene.Create("Ads").Add<AdsController>();
 }
 
 }  // namespace bix

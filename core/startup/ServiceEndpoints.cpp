@@ -5,6 +5,7 @@
 #include "platform/app/Settings.h"
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
+#include "platform/core/Time.h"
 
 namespace bix {
 
@@ -33,14 +34,24 @@ std::string Resolve(std::string_view setting) {
 }  // namespace
 
 localservice::LocalServiceOptions& ServiceEndpoints::EmbeddedOptions() {
-    static localservice::LocalServiceOptions options;
+    static localservice::LocalServiceOptions options = [] {
+        localservice::LocalServiceOptions o;
+        o.clock = [] { return Time::UtcNow(); };  // a headless run's virtual clock moves its world too
+        return o;
+    }();
     return options;
 }
 
-bool ServiceEndpoints::EmbeddedRunning() { return g_embedded && g_embedded->running(); }
+bool ServiceEndpoints::EmbeddedRunning() {
+    return g_embedded && g_embedded->running();
+}
 
-std::string ServiceEndpoints::DataService() { return Resolve(Settings::kDataService); }
-std::string ServiceEndpoints::Backend() { return Resolve(Settings::kBackendUrl); }
+std::string ServiceEndpoints::DataService() {
+    return Resolve(Settings::kDataService);
+}
+std::string ServiceEndpoints::Backend() {
+    return Resolve(Settings::kBackendUrl);
+}
 
 std::string ServiceEndpoints::DataServiceUrl(std::string_view path) {
     std::string base = DataService();
