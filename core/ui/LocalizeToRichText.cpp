@@ -1,5 +1,6 @@
 #include "core/ui/LocalizeToRichText.h"
 
+#include "platform/core/GameObject.h"
 #include "platform/ui/Terms.h"
 #include "platform/render/Label.h"
 
