@@ -1,9 +1,16 @@
 // The loading screen's percentages and fill, and the verdict of the status reply.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+
 #include "core/startup/LoadProgress.h"
+#include "core/startup/Load.h"
 #include "core/startup/Restart.h"
+#include "core/startup/SplashMessages.h"
 #include "core/startup/StatusCheck.h"
+#include "platform/text/LocalizationTable.h"
+#include "scenes/SceneNames.h"
 
 namespace bix {
 namespace {
@@ -63,6 +70,68 @@ TEST(Restart, EscapesForMail) {
     EXPECT_EQ(Restart::MyEscapeURL("line\nnext"), "line%0Anext");
     EXPECT_EQ(Restart::SupportMailUrl("help@example.org"),
               "mailto:help@example.org?subject=Error%20in%20server&body=Mindaroo%20is%20not%20loading%0AIt%20returns%20error");
+}
+
+}  // namespace
+}  // namespace bix
+
+namespace bix {
+namespace {
+
+TEST(Load, NextSceneTable) {
+    struct Case {
+        const char* load;
+        int level, exp, scene;
+    } cases[] = {
+        {"toGAMES", 0, -1, kGameScene},       // a pending game wins before any level test
+        {"null", 1, -1, -1},                  // level 1 waits for the experience read
+        {"null", 0, -1, -1},
+        {"null", 0, 0, kTutorialMenuScene},
+        {"null", 1, 3, kTutorialMenuScene},
+        {"null", 2, -1, kMenuScene},          // above level 1 the experience is not waited for
+        {"null", 9, 300, kMenuScene},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.load) + " " + std::to_string(c.level) + " " + std::to_string(c.exp));
+        EXPECT_EQ(Load::NextScene(c.load, c.level, c.exp), c.scene);
+    }
+}
+
+TEST(SplashMessages, TermsOfTheThreeFamilies) {
+    EXPECT_EQ(SplashMessages::Term(0, 1), "Splash/ad1");
+    EXPECT_EQ(SplashMessages::Term(1, 3), "Splash/toi3");
+    EXPECT_EQ(SplashMessages::Term(2, 0), "Splash/gq0");
+    for (int i = 0; i < 200; ++i) {
+        const std::string t = SplashMessages::DrawTerm();
+        const bool ok = t == "Splash/ad0" || t == "Splash/ad1" || t == "Splash/gq0" || t == "Splash/gq1" ||
+                        (t.rfind("Splash/toi", 0) == 0 && t.size() == 11 && t[10] >= '0' && t[10] <= '6');
+        EXPECT_TRUE(ok) << t;
+    }
+}
+
+// Every term the boot, the top bar and the pop-ups show has its text in the four languages.
+TEST(ScreenTexts, EveryTermInFourLanguages) {
+    std::ifstream in(std::string(BIX_SOURCE_DIR) + "/resources/i18n/screens.tsv");
+    std::stringstream text;
+    text << in.rdbuf();
+    LocalizationTable table = LocalizationTable::Parse(text.str());
+    ASSERT_EQ(table.languages(), (std::vector<std::string>{"Spanish", "English", "Polski", "Italiano"}));
+    std::vector<std::string> terms{"PopUps/NoWifi_Title", "PopUps/btn_Intentar", "PopUps/Mantenimiento_Title",
+                                   "PopUps/Mantenimiento_Sub", "PopUps/Mantenimiento", "PopUps/Actualizar_Title",
+                                   "PopUps/btn_Actualizar", "PopUps/ServerError", "Splash/Loading", "Splash/SlowLoad",
+                                   "PopUps/exp", "PopUps/xp_pop_title", "PopUps/LvlUp_Title", "PopUps/LvlUp_Reward",
+                                   "PopUps/btn_Recoger", "PopUps/LockedLevel"};
+    for (int r = 0; r < 3; ++r)
+        for (int d = 0; d < (r == 1 ? 7 : 2); ++d) terms.push_back(SplashMessages::Term(r, d));
+    for (int l = 1; l <= 25; ++l) {
+        terms.push_back("PopUps/xp_pop_name_" + std::to_string(l));
+        terms.push_back("PopUps/xp_pop_desc_" + std::to_string(l));
+    }
+    for (const auto& t : terms)
+        for (int lang = 0; lang < 4; ++lang) {
+            const std::string* s = table.Find(t, lang);
+            EXPECT_TRUE(s && !s->empty()) << t << " in " << table.languages()[lang];
+        }
 }
 
 }  // namespace
