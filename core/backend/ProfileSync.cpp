@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <memory>
 
 #include "core/analytics/BixAlerts.h"
 #include "core/backend/AchievementReply.h"
 #include "core/backend/BeanReply.h"
+#include "core/backend/CommaReply.h"
 #include "core/backend/DataService.h"
 #include "core/backend/ExpReply.h"
 #include "core/backend/FirstDataReply.h"
@@ -392,6 +394,143 @@ void ProfileSync::add_reward_to_Spinbix(int tipo, float segundos, int zanuis) {
     form.emplace_back("zanuis", Text(zanuis));
     form.emplace_back("coste", "-1");
     Post("/Pagos/comprar", DataService::WithDeviceFields(std::move(form)), [](const std::string&) {});
+}
+
+// ---------------------------------------------------------------- backend copy and reload
+
+namespace {
+// The backend item kinds and the stock list each names, in AvatarLook order.
+struct Kind {
+    const char* prefix;  // item id = prefix + position
+    int tipo;            // AvatarCategory code
+};
+constexpr Kind kKinds[] = {{"colorC_", 0}, {"colorMI_", 1}, {"colorMD_", 2}, {"cabeza_", 3},
+                           {"cara_", 5},   {"disfraz_", 6}, {"isla_", 8}};
+constexpr const char* kTransferFlags[] = {"playfab_zanuis", "playfab_inventario", "playfab_exp",
+                                          "playfab_avatar", "playfab_logros"};
+
+// Marks as owned the item an id like "colorC_3" names; anything else is ignored.
+void MarkOwned(Bix& b, const std::string& itemId) {
+    for (const Kind& k : kKinds) {
+        std::string_view prefix(k.prefix);
+        if (itemId.rfind(prefix, 0) != 0) continue;
+        auto pos = CommaReply::ParseInt(std::string_view(itemId).substr(prefix.size()));
+        std::vector<AvatarItem>* stock = Stock(b, k.tipo);
+        if (pos && stock && *pos >= 0 && *pos < static_cast<int>(stock->size())) (*stock)[*pos].owned = true;
+        return;
+    }
+}
+
+// Runs fn on the event's next raise only, while owner lives.
+template <class E, class F>
+void Once(E& event, const Object* owner, F fn) {
+    auto slot = std::make_shared<Subscription>();
+    *slot = event.Subscribe(owner, [slot, fn](auto... args) {
+        slot->Cancel();
+        fn(args...);
+    });
+}
+
+Avatar WornLook(const Bix& b) {
+    return Avatar{b.av_color_cuerpo, b.av_color_mancha1, b.av_color_mancha2, b.av_pelo,
+                  b.av_cabeza,       b.av_disfraz,       b.av_isla};
+}
+}  // namespace
+
+void ProfileSync::TransferDataToPlayFab() {
+    PlayFabController* pf = Backend();
+    if (!pf) return;
+    // Each part listens for its own answer; the flag makes a later run skip what already went over.
+    auto part = [this](auto& event, const char* flag, auto send) {
+        if (Prefs::GetInt(flag) == 1) return;
+        Once(event, this, [flag](bool ok, std::string) {
+            if (!ok) return;
+            Prefs::SetInt(flag, 1);
+            bool all = true;
+            for (const char* f : kTransferFlags) all = all && Prefs::GetInt(f) == 1;
+            if (all) Prefs::SetInt("datos_playfab", 1);
+        });
+        send();
+    };
+    part(PlayFabController::OnAddZanuis, "playfab_zanuis", [&] { pf->AddZanuis(bix_.zanuis); });
+    part(PlayFabController::OnGrantItemsToUser, "playfab_inventario", [&] {
+        std::string items;
+        for (const Kind& k : kKinds)
+            if (std::vector<AvatarItem>* stock = Stock(bix_, k.tipo))
+                for (size_t i = 0; i < stock->size(); ++i)
+                    if ((*stock)[i].owned) items += k.prefix + Text(static_cast<int>(i)) + ";";
+        pf->GrantItemsToUser(items);
+    });
+    part(PlayFabController::OnActualizarExpJugador, "playfab_exp", [&] { pf->SetPlayerExp(bix_.exp); });
+    part(PlayFabController::OnActualizarAvatarJugador, "playfab_avatar",
+         [&] { pf->ActualizaAvatar(WornLook(bix_)); });
+    part(PlayFabController::OnActualizarLogros, "playfab_logros", [&] {
+        if (Logros* logros = Logros::_o.get())
+            ActualizaLogros(logros->logros);
+        else
+            pf->ActualizaLogros({});
+    });
+}
+
+void ProfileSync::GetFirstDataFromPlayFab() {
+    PlayFabController* pf = Backend();
+    if (!pf) return;
+    Once(PlayFabController::OnGetInventario, this, [this](std::optional<Inventario> inv) {
+        if (!inv) return;
+        bix_.inventarioActual = *inv;
+        for (const auto& item : inv->inventario) MarkOwned(bix_, item.ItemId);
+    });
+    Once(PlayFabController::OnObtenerExpJugador, this, [this](int xp) {
+        if (xp > 0) {
+            bix_.exp = xp;
+            bix_.set_level();
+            return;
+        }
+        // The backend has no experience yet: bring it level with this profile.
+        PlayFabController* pf = Backend();
+        if (!pf) return;
+        Once(PlayFabController::OnGetInventario, this, [this](std::optional<Inventario> inv) {
+            PlayFabController* pf = Backend();
+            if (!inv || !pf) return;
+            auto za = inv->monedas.find("ZA");
+            pf->AddZanuis(bix_.zanuis - (za == inv->monedas.end() ? 0 : za->second));
+        });
+        pf->GetInventory();
+        bix_.ActualizarAvatar();
+        CoExp("set");
+    });
+    Once(PlayFabController::OnGetAvatarUsuario, this, [this](std::optional<Avatar> a) {
+        if (!a) {
+            LogError("Error al obtener el avatar del usuario.");
+            return;
+        }
+        bix_.av_color_cuerpo = a->color_cuerpo;
+        bix_.av_color_mancha1 = a->color_mancha1;
+        bix_.av_color_mancha2 = a->color_mancha2;
+        bix_.av_pelo = a->pelo;
+        bix_.av_cabeza = a->cara;
+        bix_.av_disfraz = a->disfraz;
+        bix_.av_isla = a->isla;
+    });
+    Once(PlayFabController::OnGetLogros, this, [](std::optional<std::vector<LogroPlayFab>> list) {
+        if (!list || list->empty()) {
+            LogError("PLAYFAB: logrosJugador está vacío.");
+            return;
+        }
+        Logros* logros = Logros::_o.get();
+        if (!logros) return;
+        for (const LogroPlayFab& e : *list) {
+            auto id = CommaReply::ParseInt(e.id);
+            Logro* l = id ? logros->Find(*id) : nullptr;
+            if (!l) continue;
+            l->interacciones = e.interacciones;
+            l->set_trophy(e.estado);
+        }
+    });
+    pf->GetInventory();
+    pf->GetPlayerExp();
+    pf->GetAvatar();
+    pf->GetLogrosJugador();
 }
 
 // ---------------------------------------------------------------- game backend

@@ -1,6 +1,7 @@
 // The profile mirrored to the local stand-ins over real HTTP: what it writes is what it reads back.
 #include "LocalServiceFixture.h"
 #include "core/backend/CommaReply.h"
+#include "platform/core/Prefs.h"
 
 namespace bix::test {
 namespace {
@@ -186,6 +187,57 @@ TEST_F(ProfileSyncTest, AnUnreachableServiceIsAServerErrorAndChangesNothing) {
     ASSERT_TRUE(Settle());
     EXPECT_EQ(b.status, "servererror");
     EXPECT_EQ(b.zanuis, 40);
+}
+
+}  // namespace
+}  // namespace bix::test
+
+namespace bix::test {
+namespace {
+
+TEST_F(ProfileSyncTest, TheProfileCopiedToTheBackendReadsBack) {
+    Bix& b = LoadedProfile(CreatePlayer());
+    ASSERT_TRUE(RunUntil([&] { return !backend().pfEntityId.empty(); }));
+    b.zanuis = 40;
+    b.stock_pelo[1].owned = true;
+    b.stock_isla[0].owned = true;
+    b.exp = 12;
+    b.av_color_cuerpo = 2, b.av_pelo = 1, b.av_cabeza = 3, b.av_isla = 0;
+    Logros::_o->Find(10)->interacciones = 25;
+    Logros::_o->Find(10)->trophy = 1;
+    sync().TransferDataToPlayFab();
+    ASSERT_TRUE(Settle());
+    for (const char* flag :
+         {"playfab_zanuis", "playfab_inventario", "playfab_exp", "playfab_avatar", "playfab_logros"})
+        EXPECT_EQ(Prefs::GetInt(flag), 1) << flag;
+    EXPECT_EQ(Prefs::GetInt("datos_playfab"), 1);
+
+    // Forget it all here, then read it back from the backend.
+    b.stock_pelo[1].owned = b.stock_isla[0].owned = false;
+    b.exp = 0;
+    b.av_color_cuerpo = b.av_pelo = b.av_cabeza = -1;
+    Logros::_o->Find(10)->interacciones = 0;
+    Logros::_o->Find(10)->trophy = 0;
+    sync().GetFirstDataFromPlayFab();
+    ASSERT_TRUE(Settle());
+    EXPECT_TRUE(b.stock_pelo[1].owned);
+    EXPECT_TRUE(b.stock_isla[0].owned);
+    EXPECT_FALSE(b.stock_pelo[0].owned);
+    EXPECT_EQ(b.exp, 12);
+    EXPECT_EQ(b.level, 3);
+    EXPECT_EQ(b.av_color_cuerpo, 2);
+    EXPECT_EQ(b.av_pelo, 1);
+    EXPECT_EQ(b.av_cabeza, 3);
+    EXPECT_EQ(Logros::_o->Find(10)->interacciones, 25);
+    EXPECT_EQ(Logros::_o->Find(10)->trophy, 1);
+    EXPECT_EQ(b.inventarioActual.monedas["ZA"], 40);
+
+    // A second copy sends nothing: every part is remembered.
+    int answers = 0;
+    auto s = PlayFabController::OnAddZanuis.Subscribe([&](bool, std::string) { ++answers; });
+    sync().TransferDataToPlayFab();
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(answers, 0);
 }
 
 }  // namespace
