@@ -17,6 +17,7 @@
 #include "core/backend/PlayFabController.h"
 #include "core/backend/PurchaseReply.h"
 #include "core/profile/Bix.h"
+#include "core/ui/TopUI.h"
 #include "home/achievements/Logros.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -122,6 +123,7 @@ void ProfileSync::GetFirstData() {
                     bix_.StartCoroutine(CountStepNextFrame(Ref<Bix>(&bix_)));
                     for (int tipo = 0; tipo < 9; ++tipo) Call_Inventario(tipo);
                     bix_.init_steps += 1;
+                    if (TopUI* top = TopUI::_ui.get()) top->UpdateUI();
                     for (BixGame& g : bix_.tha_games) g.ResetTopTen(10);
                     bix_.RestartStep();
                 });
