@@ -7,6 +7,7 @@
 #include "core/profile/LevelTable.h"
 #include "core/save/DeadlineText.h"
 #include "core/ui/AudioController.h"
+#include "core/ui/ScreenHooks.h"
 #include "core/ui/TopUI.h"
 #include "core/save/OfflineSqlScript.h"
 #include "core/save/TimeController.h"
@@ -23,7 +24,7 @@
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
-#include "platform/physics/BoxCollider2D.h"
+#include "platform/input/TapArea.h"
 #include "platform/anim/TweenPosition.h"
 #include "platform/device/Device.h"
 #include "scenes/SceneNames.h"
@@ -574,7 +575,7 @@ void Bix::OnSceneLoaded(int buildIndex) {
 void Bix::ActivarCollidersMenuInferior() {
     for (const char* square : {"Shop_square", "Stats_square", "Home_square", "Games_square", "Events_square"})
         if (GameObject* go = FindAnywhere(square))
-            if (auto* box = go->GetComponent<BoxCollider2D>()) box->set_enabled(true);
+            if (auto* tap = go->GetComponent<TapArea>()) tap->set_enabled(true);  // what the dock's taps hit
     TopUI* bar = TopUI::_ui.get();
     if (!bar) return;
     for (Transform* c : bar->transform().children()) {
@@ -584,8 +585,9 @@ void Bix::ActivarCollidersMenuInferior() {
     if (GameObject* carrots = ChildNamed(bar->gameObject(), "Carrots"); carrots && carrots->activeSelf())
         for (Transform* c : carrots->transform().children())
             if (c->gameObject().name == "Carrots" && !c->gameObject().activeSelf()) c->gameObject().SetActive(true);
+    const auto& keepOut = ScreenHooks::Get().menuKeepsTopBarOut;
     if (TweenPosition* slide = bar->this_tween.get())
-        if (slide->value() != slide->to) slide->PlayForward();
+        if (slide->value() != slide->to && !(keepOut && keepOut())) slide->PlayForward();
 }
 
 Routine Bix::LanzarActivacionColliders() {

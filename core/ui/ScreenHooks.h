@@ -15,6 +15,8 @@ struct ScreenHooks {
     std::function<void()> menuCurrActivator;
     std::function<void()> menuGoShopZanuis;
     std::function<void()> menuGoShopShields;
+    // Menu pager: the page in view keeps the top bar out of its way (the statistics page).
+    std::function<bool()> menuKeepsTopBarOut;
     // In-game bar shortcuts.
     std::function<void()> barGoShop;
     std::function<void()> barGoLogros;

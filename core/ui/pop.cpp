@@ -9,7 +9,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/World.h"
-#include "platform/physics/BoxCollider2D.h"
+#include "platform/input/TapArea.h"
 #include "platform/anim/Animator.h"
 #include "core/ui/UnusedAssets.h"
 

@@ -10,7 +10,7 @@
 
 namespace bix {
 
-class BoxCollider2D;
+class TapArea;
 class GameObject;
 
 // The menu scene's one modal layer: twelve fixed panels and hosted pop-ups, the shared modal lock
@@ -23,7 +23,7 @@ public:
     Ref<GameObject> largeBG, medBG, smallBG;
     Color darken_color{0, 0, 0, 0.6f};
     int pop_open = -1;  // -1 nothing, 0..11 a fixed panel, 1024 a hosted pop-up
-    std::vector<Ref<BoxCollider2D>> dock_colliders;
+    std::vector<Ref<TapArea>> dock_colliders;  // the dock's tap areas, off while a dialog is open
     bool not_bg_click = false;
     std::vector<Ref<GameObject>> pops;  // the twelve fixed panels by index
     std::vector<Ref<GameObject>> to_reactivate;

@@ -5,7 +5,7 @@
 #include "core/ui/AudioController.h"
 #include "core/ui/TopUI.h"
 #include "platform/anim/TweenPosition.h"
-#include "platform/physics/BoxCollider2D.h"
+#include "platform/input/TapArea.h"
 #include "platform/app/Settings.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/device/Device.h"
@@ -229,7 +229,7 @@ TEST_F(StartupTest, MenuSceneShowsTheRestartNoticeOnceAndAsksForRegistration) {
 TEST_F(StartupTest, MenuSceneBringsTheDockAndTopBarBackTwoSecondsLater) {
     Bix& b = MakeProfile();
     GameObject& dock = World::Get().CreatePersistent("Dock");
-    auto& box = World::Get().Create("Games_square", &dock.transform()).Add<BoxCollider2D>();
+    auto& box = World::Get().Create("Games_square", &dock.transform()).Add<TapArea>();
     box.set_enabled(false);
     GameObject& barObject = World::Get().CreatePersistent("TopUI");
     TopUI& bar = barObject.Add<TopUI>();

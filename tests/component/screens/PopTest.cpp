@@ -5,7 +5,7 @@
 #include "ScreenFixture.h"
 #include "core/ui/pop.h"
 #include "core/ui/pop_open.h"
-#include "platform/physics/BoxCollider2D.h"
+#include "platform/input/TapArea.h"
 
 namespace bix::test {
 namespace {
@@ -37,7 +37,7 @@ protected:
             p.SetActive(false);
             manager->pops.emplace_back(p);
         }
-        dock = &world().Create("Dock").Add<BoxCollider2D>();
+        dock = &world().Create("Dock").Add<TapArea>();
         manager->dock_colliders.emplace_back(dock);
         world().EndBatch();
         Frames(5);  // the layer hides itself after 0.05 s
@@ -51,7 +51,7 @@ protected:
     }
     GameObject* layer = nullptr;
     pop* manager = nullptr;
-    BoxCollider2D* dock = nullptr;
+    TapArea* dock = nullptr;
 };
 
 TEST_F(PopTest, StartsClosed) {
