@@ -1,21 +1,22 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
 #include "platform/render/Camera.h"
+#include "scenes/MenuPager.h"
 #include "scenes/SceneNames.h"
 #include "scenes/ScreenServices.h"
 
 namespace bix {
 namespace {
-// The menu's shared services: top bar, pop-up layer, tooltip and reward burst. The pager and its
-// pages join here when they land.
+// The menu's shared services (top bar, pop-up layer, tooltip and reward burst), then the pager with
+// its pages, the dock and the game card.
 void BuildMenuScene(Scene& scene) {
     scene.Create("Main Camera").Add<Camera>();
     GameObject& ui = ScreenServices::UIRootOf(scene);
-    ScreenServices::SceneTitle(ui.transform(), scene.name);
     ScreenServices::TopBar(ui.transform());
     ScreenServices::PopLayer(ui.transform());
     ScreenServices::Tooltip(ui.transform());
     ScreenServices::Burst(scene);
+    MenuPager::Build(scene, ui.transform());
 }
 }  // namespace
 BIX_REGISTER_SCENE(kMenuScene, "MenuScene", BuildMenuScene);

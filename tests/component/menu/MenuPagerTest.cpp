@@ -1,0 +1,202 @@
+// The menu pager and its dock in the assembled menu scene: the stored keys, dock taps, locks,
+// swipes, the back key and the modal lock.
+#include "MenuFixture.h"
+#include "core/ui/LockEXPnotif.h"
+#include "core/ui/TopUI.h"
+#include "home/menu/BottomButts.h"
+#include "home/menu/MenuRules.h"
+#include "platform/anim/TweenPosition.h"
+#include "platform/input/TapArea.h"
+#include "platform/render/Label.h"
+#include "platform/render/Sprite.h"
+
+namespace bix::test {
+namespace {
+
+const char* kDock = "UI Root/BotUI/";
+
+TEST_F(MenuTest, OpensOnTheStoredKeys) {
+    struct Case {
+        int menu, goTo, page;
+    } cases[] = {
+        {2, 3, 3},   // back from a game: home, then the games page
+        {2, 2, 2},   // a plain start
+        {0, 0, 0},   // the shop shortcut inside a game
+        {2, 4, 4},   // back from an event game
+        {0, -1, 2},  // the achievements shortcut ends on home
+        {2, 9, 2},   // an unknown page changes nothing
+        {7, 2, 2},   // a start page out of range opens on home
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.menu) + " / " + std::to_string(c.goTo));
+        Open(c.menu, c.goTo);
+        EXPECT_EQ(menu().get_curr(), c.page);
+        std::string shown(5, '0');
+        shown[static_cast<size_t>(c.page)] = '1';
+        EXPECT_EQ(Shown(), shown);
+        EXPECT_NEAR(menu().transform().localPosition.x, MenuRules::StripX(c.page), 1);
+        EXPECT_EQ(Prefs::GetInt("MENU"), 2);
+        EXPECT_EQ(Prefs::GetInt("MenuGoTo"), 2);
+    }
+}
+
+TEST_F(MenuTest, DockTapSwitchesAndSelects) {
+    Open(2, 2);
+    ASSERT_TRUE(Tap(std::string(kDock) + "Games_square"));
+    Seconds(1);
+    EXPECT_EQ(menu().get_curr(), 3);
+    EXPECT_EQ(Shown(), "00010");
+    EXPECT_NEAR(menu().transform().localPosition.x, -1500, 1);
+    auto* games = Find(std::string(kDock) + "Games_square")->GetComponent<BottomButts>();
+    auto* home = Find(std::string(kDock) + "Home_square")->GetComponent<BottomButts>();
+    EXPECT_EQ(games->Square->sortingOrder, BottomButts::kOrderSelected);
+    EXPECT_EQ(games->ico->path(), games->ico_on);
+    EXPECT_EQ(home->Square->sortingOrder, BottomButts::kOrderOthers);
+    EXPECT_EQ(home->ico->path(), home->ico_off);
+
+    // The page in view again: nothing moves, the games page restarts.
+    ASSERT_TRUE(Tap(std::string(kDock) + "Games_square"));
+    Seconds(1);
+    EXPECT_EQ(menu().get_curr(), 3);
+
+    // Under a modal lock the dock does nothing.
+    bix->popup_block = 1;
+    menu().GoHome();
+    Seconds(1);
+    EXPECT_EQ(menu().get_curr(), 3);
+    bix->popup_block = 0;
+    menu().GoHome();
+    Seconds(1);
+    EXPECT_EQ(menu().get_curr(), 2);
+}
+
+TEST_F(MenuTest, StatisticsHidesTheTopBarAndIsLeftOnlyByTheDock) {
+    SetLevel(6);
+    Open(2, 1);
+    EXPECT_EQ(menu().get_curr(), 1);
+    Seconds(3);  // past the dock's re-activation, which must not bring the bar back here
+    EXPECT_EQ(TopUI::_ui->this_tween->direction(), TweenDirection::Reverse);
+    Swipe(+1);
+    Swipe(-1);
+    Seconds(0.5);
+    EXPECT_EQ(menu().get_curr(), 1) << "swipes do nothing on the statistics page";
+    menu().GoGames();
+    Seconds(1);
+    EXPECT_EQ(TopUI::_ui->this_tween->direction(), TweenDirection::Forward);
+}
+
+TEST_F(MenuTest, LockedButtonNamesItsLevelUntilReached) {
+    SetLevel(3);
+    Open(2, 2);
+    ASSERT_TRUE(Tap(std::string(kDock) + "Stats_square"));
+    Frames(5);
+    EXPECT_EQ(menu().get_curr(), 2);
+    ASSERT_EQ(PopOpen(), pop::kHosted);
+    auto* notice = World::Get().FindObjectOfType<LockEXPnotif>();
+    ASSERT_TRUE(notice);
+    EXPECT_EQ(notice->nivel_no->text(), "4");
+    EXPECT_FALSE(notice->title->text().empty());
+    pop::_pop->ClosePop();
+    Frames(3);
+
+    SetLevel(4);
+    Seconds(0.6);
+    auto* stats = Find(std::string(kDock) + "Stats_square")->GetComponent<BottomButts>();
+    EXPECT_FALSE(stats->locked);
+    EXPECT_FALSE(stats->lock_svg->activeSelf());
+    ASSERT_TRUE(Tap(std::string(kDock) + "Stats_square"));
+    Seconds(1);
+    EXPECT_EQ(menu().get_curr(), 1);
+}
+
+TEST_F(MenuTest, Swipes) {
+    struct Case {
+        int level, from, direction, to;
+    } cases[] = {
+        {6, 2, -1, 3}, {6, 3, -1, 4}, {6, 3, +1, 2}, {6, 2, +1, 1},
+        {3, 2, +1, 0}, {3, 0, -1, 2}, {6, 0, -1, 1}, {6, 0, +1, 0},
+    };
+    Prefs::SetInt("ValorAPP", 1);    // the rate pop-up of a third start would send the strip home
+    Prefs::SetInt("InfoEvents", 1);  // and the events information would hold the lock
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.from) + (c.direction > 0 ? " right" : " left"));
+        SetLevel(c.level);
+        Open(c.from, c.from);
+        Seconds(0.3);
+        Swipe(c.direction);
+        Seconds(1);
+        EXPECT_EQ(menu().get_curr(), c.to);
+    }
+}
+
+TEST_F(MenuTest, BackKeyOpensAndClosesTheExitPanel) {
+    Open(2, 3);
+    Input::InjectKey(Key::Escape, true);
+    Frames(1);
+    Input::InjectKey(Key::Escape, false);
+    Frames(2);
+    EXPECT_EQ(PopOpen(), 2);
+    EXPECT_EQ(Shown(), "00000");
+    EXPECT_EQ(bix->popup_block, 1);
+    Input::InjectKey(Key::Escape, true);
+    Frames(1);
+    Input::InjectKey(Key::Escape, false);
+    Frames(2);
+    EXPECT_EQ(PopOpen(), -1);
+    EXPECT_EQ(Shown(), "00010");
+
+    menu().onMarket = true;  // a full-screen form is over the pages
+    Input::InjectKey(Key::Escape, true);
+    Frames(2);
+    Input::InjectKey(Key::Escape, false);
+    EXPECT_EQ(PopOpen(), -1);
+}
+
+TEST_F(MenuTest, EventsInformationOnTheFirstVisitOnly) {
+    Open(2, 2);
+    ASSERT_TRUE(Tap(std::string(kDock) + "Events_square"));
+    EXPECT_EQ(PopOpen(), 7);
+    EXPECT_EQ(Prefs::GetInt("InfoEvents"), 1);
+    pop::_pop->ClosePop();
+    menu().GoHome();
+    Seconds(1);
+    ASSERT_TRUE(Tap(std::string(kDock) + "Events_square"));
+    EXPECT_EQ(PopOpen(), -1);
+    EXPECT_EQ(menu().get_curr(), 4);
+}
+
+TEST_F(MenuTest, DockStaysAliveWhatEverTheLoadingOrder) {
+    Open(2, 2);
+    auto taps = [&] {
+        std::string s;
+        for (auto& b : menu().botbutts) s += b->tap->enabled() ? '1' : '0';
+        return s;
+    };
+    menu().ManageButtonsColliders(true);
+    EXPECT_EQ(taps(), "00000");
+    // A pop-up that opens and closes while the page loads gives the taps back; the end of the load
+    // must not take them away again.
+    pop::_pop->OpenPop_small(2);
+    pop::_pop->ClosePop();
+    EXPECT_EQ(taps(), "11111");
+    menu().ManageButtonsColliders(false);
+    EXPECT_EQ(taps(), "11111");
+}
+
+TEST_F(MenuTest, StartupPopupOnlyOnAPlainStart) {
+    SetLevel(6);
+    bix->vidas = 0;
+    bix->shield = 0;
+    Open(2, 2, 0.5);
+    EXPECT_EQ(PopOpen(), 0) << "no lives and no shield: the out-of-lives panel";
+    EXPECT_FALSE(menu().gameObject().activeSelf());
+    pop::_pop->ClosePop();
+    Frames(2);
+    EXPECT_TRUE(menu().gameObject().activeSelf());
+
+    Open(2, 3, 0.5);
+    EXPECT_EQ(PopOpen(), -1) << "back from a game no start-up pop-up is armed";
+}
+
+}  // namespace
+}  // namespace bix::test
