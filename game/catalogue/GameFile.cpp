@@ -1,7 +1,7 @@
 #include "game/catalogue/GameFile.h"
 
 #include "core/profile/Bix.h"
-#include "core/startup/ServiceEndpoints.h"
+#include "core/backend/DataService.h"
 #include "core/ui/TopUI.h"
 #include "core/ui/pop.h"
 #include "game/catalogue/BtnBenefit_scroll.h"
@@ -19,7 +19,6 @@
 #include "platform/core/Prefs.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/World.h"
-#include "platform/net/Http.h"
 #include "platform/render/Label.h"
 #include "platform/render/Sprite.h"
 #include "platform/text/Localization.h"
@@ -56,10 +55,6 @@ std::string FirstCharacter(const std::string& text) {
     return text.substr(0, std::min(n, text.size()));
 }
 
-// One data-service form post; the empty text when the request failed.
-Pending<HttpReply> Post(const std::string& path, const HttpFields& fields, const Object* owner) {
-    return Http::PostForm(ServiceEndpoints::DataServiceUrl(path), fields, owner);
-}
 }  // namespace
 
 const MethodTable& GameFile::Methods() const {
@@ -238,14 +233,14 @@ void GameFile::RankingOut() {
 
 Routine GameFile::Best(int gameId) {
     const HttpFields fields{{"idUser", UserId()}, {"idJuego", std::to_string(gameId)}};
-    HttpReply reply = co_await Post("/Games/best", fields, this);
-    if (reply.ok() && !reply.text.empty()) SetText(game_highscore, reply.text);
+    const std::string reply = co_await DataService::Post("/Games/best", fields, *this);
+    if (!reply.empty()) SetText(game_highscore, reply);
 }
 
 Routine GameFile::Seven(int gameId) {
     const HttpFields fields{{"idUser", UserId()}, {"idJuego", std::to_string(gameId)}};
-    HttpReply reply = co_await Post("/Games/seven", fields, this);
-    auto weekly = reply.ok() ? GameRanking::ParseSeven(reply.text) : std::nullopt;
+    const std::string reply = co_await DataService::Post("/Games/seven", fields, *this);
+    auto weekly = GameRanking::ParseSeven(reply);
     if (!weekly) {
         Log("Error en el servidor");
         co_return;
@@ -261,8 +256,8 @@ Routine GameFile::Seven(int gameId) {
 
 Routine GameFile::Summary(int gameId) {
     const HttpFields fields{{"idUser", UserId()}, {"idJuego", std::to_string(gameId)}};
-    HttpReply reply = co_await Post("/UserData/resumenJuego", fields, this);
-    auto summary = reply.ok() ? GameRanking::ParseSummary(reply.text) : std::nullopt;
+    const std::string reply = co_await DataService::Post("/UserData/resumenJuego", fields, *this);
+    auto summary = GameRanking::ParseSummary(reply);
     if (!summary) {
         Log("Error en el servidor");
         co_return;
@@ -377,13 +372,13 @@ void GameFile::StatsState() {
 
 Routine GameFile::GameStats(int gameId) {
     const HttpFields fields{{"id", UserId()}, {"id_juego", std::to_string(gameId)}};
-    HttpReply reply = co_await Post("/Games/gamestats", fields, this);
-    if (!reply.ok()) LogError(reply.error);
+    const std::string reply = co_await DataService::Post("/Games/gamestats", fields, *this);
+    if (reply.empty()) LogError("/Games/gamestats sin respuesta");
     Bix* bix = Profile();
     BixGame* g = bix ? GamesCatalogue::Find(bix->tha_games, gameId) : nullptr;
     if (!g) co_return;
     // A reply that does not read leaves the record as it was and shows what it holds.
-    if (auto stats = GameCardFormat::ParseGameStats(reply.text)) {
+    if (auto stats = GameCardFormat::ParseGameStats(reply)) {
         percentil_juego = stats->percentil;
         g->partidasTotales = stats->partidas;
         g->aciertosUltima = stats->aciertosUltima;

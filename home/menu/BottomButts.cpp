@@ -2,7 +2,7 @@
 
 #include "core/backend/CommaReply.h"
 #include "core/profile/Bix.h"
-#include "core/startup/ServiceEndpoints.h"
+#include "core/backend/DataService.h"
 #include "core/ui/LockEXPnotif.h"
 #include "core/ui/TopUI.h"
 #include "core/ui/pop.h"
@@ -19,7 +19,6 @@
 #include "platform/core/SceneManager.h"
 #include "platform/core/World.h"
 #include "platform/input/TapArea.h"
-#include "platform/net/Http.h"
 #include "platform/render/Label.h"
 #include "platform/render/Sprite.h"
 #include "platform/text/Localization.h"
@@ -88,12 +87,8 @@ void BottomButts::LockReCheck() {
 }
 
 Routine BottomButts::ChekEvents() {
-    const std::string url = ServiceEndpoints::DataServiceUrl("/Events/check");
-    if (url.empty()) co_return;
-    const std::string id = std::to_string(Bix::_bix ? Bix::_bix->get_id() : -1);
-    const HttpFields fields{{"id", id}};
-    HttpReply reply = co_await Http::PostForm(url, fields, this);
-    const std::string text = reply.ok() ? reply.text : std::string();
+    const HttpFields fields{{"id", std::to_string(Bix::_bix ? Bix::_bix->get_id() : -1)}};
+    const std::string text = co_await DataService::Post("/Events/check", fields, *this);
     Log("Consulta de si hay torneos " + text);
     const MenuRules::EventsCheck check = MenuRules::ReadEventsCheck(text);
     if (check.badge) SetActive(push_svg, true);

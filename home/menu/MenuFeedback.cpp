@@ -1,23 +1,33 @@
 #include "home/menu/MenuFeedback.h"
 
+#include "core/analytics/BixAlerts.h"
 #include "core/profile/Bix.h"
 #include "core/ui/AudioController.h"
 #include "core/ui/BGcolorCamera.h"
+#include "core/ui/NewShare.h"
 #include "platform/core/GameObject.h"
 #include "platform/device/AnalyticsService2.h"
 
 namespace bix {
+
+namespace {
+std::vector<CustomEvent_data> Data(const MenuFeedback::Pairs& pairs) {
+    std::vector<CustomEvent_data> data;
+    for (const auto& [k, v] : pairs) data.emplace_back(k, v);
+    return data;
+}
+}  // namespace
 
 void MenuFeedback::Effect(int index) {
     if (AudioController::_AudioControl) AudioController::_AudioControl->ShootThis(index);
 }
 
 void MenuFeedback::Event(const std::string& name, const Pairs& pairs) {
-    if (Bix::_bix && Bix::_bix->remote()) Bix::_bix->remote()->Event(name, pairs);
+    if (BixAlerts::_alerts) BixAlerts::_alerts->Event(name, Data(pairs));
 }
 
 void MenuFeedback::StandardEvent(const std::string& name, const Pairs& pairs) {
-    AnalyticsService2::LogEvent(name, pairs);
+    if (BixAlerts::_alerts) BixAlerts::_alerts->StandardEvent(name, Data(pairs));
 }
 
 void MenuFeedback::CameraTo(const Color& c) {
@@ -29,8 +39,8 @@ void MenuFeedback::Share(const std::string& from) {
     Event("Social", {{"Compartido_desde", from}});
     StandardEvent(std::string(AnalyticsService2::kEventShare),
                   {{std::string(AnalyticsService2::kParamContentType), from}});
-    // The screenshot share lives on the profile's object.
-    if (Bix::_bix) Bix::_bix->gameObject().SendMessage("Compartir");
+    if (Bix::_bix)
+        if (auto* share = Bix::_bix->gameObject().GetComponent<NewShare>()) share->Compartir();
 }
 
 }  // namespace bix
