@@ -173,7 +173,8 @@ void MenuController::Update() {
     }
     if (!swipe_enable) {
         // Swipes come back 0.1 s after the last frame that blocked them.
-        if (curr != MenuRules::kEvents && !IsInvoking("EnableSwipe")) Invoke("EnableSwipe", 0.1f);
+        const bool waitsForEvents = curr == MenuRules::kEvents && events_page_loads;
+        if (!waitsForEvents && !IsInvoking("EnableSwipe")) Invoke("EnableSwipe", 0.1f);
         return;
     }
     if (auto target = MenuRules::SwipeTarget(curr, Input::swipe(), StatsUnlocked())) Go(*target);

@@ -26,6 +26,9 @@ public:
     Ref<GameObject> pop_xmas;
     std::string dynamicLinkEventArgs;  // the URL of the last deep link received; none is stored yet
     bool swipe_enable = false;
+    // Set by an events page that loads lists: swipes there wait until it calls EnableSwipe. A page
+    // without lists never would, and the player could not swipe away from it.
+    bool events_page_loads = false;
 
     int get_curr() const { return curr; }
     void set_curr(int c) { curr = c; }
