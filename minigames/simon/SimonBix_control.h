@@ -1,0 +1,58 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "game/gameplay/GameControllerClass.h"
+#include "platform/core/Math.h"
+
+namespace bix {
+
+class MusicHolder;
+
+// The sound-memory game: a sequence plays behind closed curtains, then the player repeats it on the
+// six pads, which change places before every listening phase.
+class SimonBix_control : public GameControllerClass {
+public:
+    float beeboop_time = 0.65f;
+    std::vector<Ref<MusicHolder>> MusicHolders;  // by pad number
+    std::vector<Vector3> positions;
+    bool increase = true;
+    bool sequences = false;  // fresh sequences instead of one growing sequence
+    int sequence_no = 1;
+
+    void Input(int input);
+    void Input2(int input);
+    int Randomize();
+
+    void BeeBoop();
+    void Switch();
+    void ChangePositions();
+    void BeeBoop2();
+    void Switch2();
+    void ChangePositions2() { ChangePositions(); }
+
+    // What the stage shows, for the views and for tests.
+    const std::string& titleText() const { return title_; }
+    bool curtainsClosed() const { return curtainsClosed_; }
+    const std::vector<int>& sequence() const { return Sequence; }
+    int position() const { return idx; }
+
+    void Start() override;
+    const MethodTable& Methods() const override;
+
+private:
+    void Start1();
+    void Start2();
+    void SetTitle(const std::string& t);
+    void Curtains(bool close);
+    void SetClickable(bool on);
+    MusicHolder* Pad(int num) const;
+
+    int idx = 0;
+    std::vector<int> Sequence;
+    int prev_random = -1;
+    std::string title_;
+    bool curtainsClosed_ = true;
+};
+
+}  // namespace bix
