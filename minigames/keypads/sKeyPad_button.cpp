@@ -1,0 +1,23 @@
+#include "minigames/keypads/sKeyPad_button.h"
+
+#include "minigames/keypads/sKeyPad.h"
+
+namespace bix {
+
+void sKeyPad_button::Pressed() {
+    if (KeyPadControl) KeyPadControl->Press(no);
+}
+
+void sKeyPad_button::Reset() {
+    if (KeyPadControl) KeyPadControl->Reset();
+}
+
+const MethodTable& sKeyPad_button::Methods() const {
+    static const MethodTable table = MethodTable::Of<sKeyPad_button>({
+        {"Pressed", &sKeyPad_button::Pressed},
+        {"Reset", &sKeyPad_button::Reset},
+    });
+    return table;
+}
+
+}  // namespace bix
