@@ -1,14 +1,11 @@
+#include "game/gameplay/GameSceneBuilder.h"
 #include "platform/core/SceneManager.h"
-#include "platform/render/Camera.h"
 #include "scenes/SceneNames.h"
 
 namespace bix {
 namespace {
-// Until its content lands the scene holds its camera and a root that names it.
-void BuildEventGameScene(Scene& scene) {
-    scene.Create("Main Camera").Add<Camera>();
-    scene.Create(scene.name);
-}
+// The same frame as GameScene; the game, the bar and the score screen tell the event scene by its index.
+void BuildEventGameScene(Scene& scene) { GameSceneBuilder::Build(scene); }
 }  // namespace
 BIX_REGISTER_SCENE(kEventGameScene, "EventGameScene", BuildEventGameScene);
 }  // namespace bix

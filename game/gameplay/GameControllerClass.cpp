@@ -217,7 +217,7 @@ void GameControllerClass::FinPartida() {
 
 void GameControllerClass::OnDestroy() {
     if (!fin && TOI) {
-        Log("Destruyo el toy en");
+        Log("Destruyo el toy en " + gameObject().Path());
         Destroy(TOI->gameObject());
     }
 }

@@ -1,7 +1,10 @@
 #include "minigames/simon/MusicHolder.h"
 
 #include "minigames/simon/SimonBix_control.h"
+#include "platform/anim/TweenColor.h"
+#include "platform/anim/TweenScale.h"
 #include "platform/core/Time.h"
+#include "platform/render/Sprite.h"
 
 namespace bix {
 
@@ -14,6 +17,8 @@ void MusicHolder::Tap() {
 
 void MusicHolder::Beep() {
     lit_ = true;
+    if (bright) bright->set_alpha(1);
+    if (beepTween) beepTween->Restart();
     PlaySound();
     Invoke("Boop", 0.5f);
 }
@@ -23,9 +28,14 @@ void MusicHolder::Beep_sound() {
     Invoke("Boop", 0.5f);
 }
 
-void MusicHolder::Boop() { lit_ = false; }
+void MusicHolder::Boop() {
+    lit_ = false;
+    if (bright) bright->set_alpha(0);
+}
 
-void MusicHolder::ErrorFlash() {}
+void MusicHolder::ErrorFlash() {
+    if (errorTween) errorTween->Restart();
+}
 
 void MusicHolder::PlaySound() { sounds_ += 1; }
 

@@ -7,6 +7,9 @@
 namespace bix {
 
 class SimonBix_control;
+class Sprite;
+class TweenScale;
+class TweenColor;
 
 // One sound pad: lights and sounds when tapped and forwards the tap to the game.
 class MusicHolder : public Component {
@@ -16,6 +19,9 @@ public:
     Ref<SimonBix_control> Control;
     bool capa_sonido = false;
     std::string sound;  // the pad's clip
+    Ref<Sprite> bright;         // the light over the pad
+    Ref<TweenScale> beepTween;  // the bounce of a lit pad
+    Ref<TweenColor> errorTween;  // the red flash of a wrong tap
 
     void Beep();        // light, "Beep", sound
     void Beep_sound();  // sound only, as in the listening phase

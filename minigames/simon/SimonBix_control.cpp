@@ -3,7 +3,9 @@
 #include "minigames/simon/MusicHolder.h"
 #include "minigames/simon/SimonRules.h"
 #include "game/gameplay/ToiSaveControllerScript.h"
+#include "platform/anim/TweenPosition.h"
 #include "platform/core/GameObject.h"
+#include "platform/render/Label.h"
 
 namespace bix {
 
@@ -184,9 +186,17 @@ void SimonBix_control::ChangePositions() {
         if (MusicHolders[i]) MusicHolders[i]->transform().localPosition = positions[slots[i]];
 }
 
-void SimonBix_control::SetTitle(const std::string& t) { title_ = t; }
+void SimonBix_control::SetTitle(const std::string& t) {
+    title_ = t;
+    if (title) title->set_text(t);
+}
 
-void SimonBix_control::Curtains(bool close) { curtainsClosed_ = close; }
+void SimonBix_control::Curtains(bool close) {
+    if (close == curtainsClosed_) return;
+    curtainsClosed_ = close;
+    for (auto* c : {&left_curtain, &right_curtain})
+        if (*c) (*c)->Play(close);
+}
 
 void SimonBix_control::SetClickable(bool on) {
     for (const auto& p : MusicHolders)

@@ -8,6 +8,8 @@
 namespace bix {
 
 class MusicHolder;
+class Label;
+class TweenPosition;
 
 // The sound-memory game: a sequence plays behind closed curtains, then the player repeats it on the
 // six pads, which change places before every listening phase.
@@ -19,6 +21,8 @@ public:
     bool increase = true;
     bool sequences = false;  // fresh sequences instead of one growing sequence
     int sequence_no = 1;
+    Ref<Label> title;
+    Ref<TweenPosition> left_curtain, right_curtain;  // forward closes, backward opens
 
     void Input(int input);
     void Input2(int input);

@@ -1,0 +1,54 @@
+#include "game/gameplay/GameLoader.h"
+
+#include "game/gameplay/GameRules.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Prefs.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/World.h"
+#include "scenes/SceneNames.h"
+
+namespace bix {
+
+void GameLoader::Start() {
+    _gl = Ref<GameLoader>(this);
+    GOGO();
+}
+
+void GameLoader::GOGO() {
+    int stored = Prefs::GetInt("gameID", 0);
+    tha_game = GameRules::LaunchGameId(stored);
+    Log("El valor del fondo alternativo es " + std::string(stored < 0 ? "True" : "False"));
+    const std::string path = "Games/" + std::to_string(tha_game);
+    if (Prefabs::Exists(path)) {
+        if (GameObject* g = Prefabs::Instantiate(path)) current_game = Ref<GameObject>(g);
+    } else {
+        LogError("No hay juego " + path);
+    }
+    const std::string intro = "Intro/" + std::to_string(tha_game);
+    slides_ = false;
+    if (Prefs::GetInt("REPLAY", 0) <= 0 && Prefabs::Exists(intro)) {
+        if (GameObject* s = Prefabs::Instantiate(intro)) {
+            s->SetActive(true);
+            slides_ = true;
+        }
+    }
+    if (current_game) current_game->SetActive(!slides_);
+    Prefs::SetInt("REPLAY", 0);
+    if (SceneManager::activeIndex() == kEventGameScene)
+        StartCoroutine(ActualizarEvento());
+    else
+        gameObject().SetActive(false);
+}
+
+Routine GameLoader::ActualizarEvento() {
+    gameObject().SetActive(false);
+    co_return;
+}
+
+const MethodTable& GameLoader::Methods() const {
+    static const MethodTable table = MethodTable::Of<GameLoader>({});
+    return table;
+}
+
+}  // namespace bix
