@@ -1,8 +1,15 @@
 #include "minigames/keypads/sKeyPad_button.h"
 
 #include "minigames/keypads/sKeyPad.h"
+#include "platform/render/Label.h"
 
 namespace bix {
+
+void sKeyPad_button::Start() {
+    if (no < 0) return;
+    if (text) text->set_text(std::to_string(no));
+    if (shadow_text) shadow_text->set_text(std::to_string(no));
+}
 
 void sKeyPad_button::Pressed() {
     if (KeyPadControl) KeyPadControl->Press(no);

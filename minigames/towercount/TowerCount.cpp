@@ -1,7 +1,9 @@
 #include "minigames/towercount/TowerCount.h"
 
 #include "minigames/keypads/sKeyPad.h"
+#include "platform/anim/TweenPosition.h"
 #include "platform/core/GameObject.h"
+#include "platform/render/Label.h"
 #include "platform/core/Prefs.h"
 #include "platform/core/Random.h"
 
@@ -14,6 +16,7 @@ void TowerCount::Start() {
     numbers_gotten_thus_far.clear();
     result = TowerCountRules::StartTotal(aciertos_totales);
     moon_ = std::to_string(result);
+    if (moon_display) moon_display->set_text(moon_);
     ShowKeys(false);
     Invoke("CallTimeBar", 0.25f);
     Invoke("Next", 4.5f);
@@ -35,25 +38,46 @@ void TowerCount::Next() {
         result += curr_num;
         step_ = "+ " + std::to_string(curr_num);
         stepColor_ = greenstuff;
-        trigger_ = "Plus";
+        Trigger("Plus");
         was_resta = false;
     } else {
         result -= curr_num;
         step_ = "- " + std::to_string(curr_num);
         stepColor_ = redstuff;
-        trigger_ = "Less";
+        Trigger("Less");
         was_resta = true;
     }
+    if (display) {
+        display->set_text(step_);
+        display->color = stepColor_;
+    }
     if (canvas) canvas->SetActive(true);
+}
+
+void TowerCount::Trigger(const std::string& name) {
+    trigger_ = name;
+    Tweener* t = name == "Plus" ? templePlus.get() : name == "Less" ? templeLess.get() : templeError.get();
+    if (t) t->Restart();
 }
 
 void TowerCount::MovePile(float backDy, float frontOffset) {
     if (!back_zanuis || !front_zanuis) return;
     // The front layer trails: it goes to where the back layer stood, offset, while the back one moves on.
-    Vector3& back = back_zanuis->transform().localPosition;
-    float from = back.y;
-    back.y += backDy;
-    front_zanuis->transform().localPosition.y = from + frontOffset;
+    Vector3 back = back_zanuis->transform().localPosition;
+    Vector3 front = front_zanuis->transform().localPosition;
+    Vector3 backTo{back.x, back.y + backDy, back.z};
+    Vector3 frontTo{front.x, back.y + frontOffset, front.z};
+    if (back_tween && front_tween) {
+        back_tween->from = back;
+        back_tween->to = backTo;
+        back_tween->Restart();
+        front_tween->from = front;
+        front_tween->to = frontTo;
+        front_tween->Restart();
+    } else {
+        back_zanuis->transform().localPosition = backTo;
+        front_zanuis->transform().localPosition = frontTo;
+    }
 }
 
 void TowerCount::CheckInput() {
@@ -71,8 +95,9 @@ void TowerCount::CheckInput() {
         Next();
         Acierto();
     } else {
-        trigger_ = "Error";
+        Trigger("Error");
         moon_ = std::to_string(result);
+        if (moon_display) moon_display->set_text(moon_);
         MovePile(-0.1f, -0.05f);
         CancelInvoke();
         esperando = true;

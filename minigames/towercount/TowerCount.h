@@ -10,7 +10,10 @@
 namespace bix {
 
 class GameObject;
+class Label;
 class sKeyPad;
+class TweenPosition;
+class Tweener;
 
 // The running-total game: a start number on the moon, then "+ n" and "- n" steps; the player types
 // each new total on the keypad. A coin pile beside the temple grows and shrinks with the answers.
@@ -23,6 +26,9 @@ public:
     Color greenstuff{0.32f, 0.81f, 0.40f, 1};
     Color redstuff{0.98f, 0.32f, 0.32f, 1};
     Ref<GameObject> back_zanuis, front_zanuis;
+    Ref<TweenPosition> back_tween, front_tween;  // move the pile layers when set
+    Ref<Label> moon_display, display;
+    Ref<Tweener> templePlus, templeLess, templeError;  // the temple's reactions
 
     void CheckInput();
     void Next();
@@ -44,6 +50,7 @@ public:
 
 private:
     void ShowKeys(bool on);
+    void Trigger(const std::string& name);
     void MovePile(float backDy, float frontOffset);
 
     int curr_num = 0;
