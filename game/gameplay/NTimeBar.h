@@ -9,7 +9,12 @@
 namespace bix {
 
 class GameObject;
+class Label;
+class LocalizedLabel;
+class Sprite;
 class Transform;
+class TweenPosition;
+class TweenScale;
 class pop_no_vidas;
 
 // The bar across the top of a game: score, clock fill and label, hit and error flashes, and the pause
@@ -18,14 +23,22 @@ class NTimeBar : public Component {
 public:
     static inline Ref<NTimeBar> _bar;
 
+    Ref<Label> time_ui;
+    Ref<Label> score_ui;
     Ref<GameObject> pause_btn;
     Ref<GameObject> pause_ui;
-    Ref<GameObject> Fill;
-    Ref<GameObject> BackFill;
+    Ref<Sprite> Fill;
+    Ref<Sprite> BackFill;
     Ref<GameObject> watch;
+    Ref<LocalizedLabel> RetryDisclaimer;
     Ref<GameObject> CensorButts;
     Ref<GameObject> RetryButt, TutoButt, OutButt;
     Ref<pop_no_vidas> novidas_pop;
+    Ref<TweenPosition> slide;      // forward brings the bar in
+    Ref<TweenScale> fill_flash;    // the fill's parent bumps on a flash
+    Ref<TweenScale> label_pulse;   // the clock pulses in the last seconds
+    Ref<TweenScale> pause_pop;     // the pause menu opens with a bounce
+    float fill_height = 40;
 
     float timeRef = 60;
     Color red{0.98f, 0.32f, 0.32f, 1};
@@ -77,6 +90,7 @@ public:
 
 private:
     void Leave(int menu, int goTo, int scene);
+    void Present();
     void ShowMenuButtons();
     std::string clock_ = "DEMO";
     std::string score_ = "0";
@@ -90,6 +104,7 @@ private:
     std::string disclaimer_;
     bool retryEnabled_ = true;
     Vector3 prev_scale;
+    float fullWidth_ = 0;
 };
 
 }  // namespace bix
