@@ -1,6 +1,7 @@
 #include "game/gameplay/GameControllerClass.h"
 
-#include "core/ui/Screenshake.h"
+#include "game/catalogue/BixGame.h"
+#include "game/gameplay/GameServices.h"
 #include "game/gameplay/NScoreScreen.h"
 #include "game/gameplay/NTimeBar.h"
 #include "game/gameplay/ToiSaveControllerScript.h"
@@ -66,6 +67,7 @@ void GameControllerClass::Awake() {
     TOI->principales = intPrin + "," + intPrin2;
     TOI->secundarias = intSec + "," + intSec2;
     fin = false;
+    GameServices::SetMusicVolume(1);
 }
 
 void GameControllerClass::AddNivel(int aciertos_necesarios, float tiempo_acierto, float tiempo_error) {
@@ -115,7 +117,7 @@ bool GameControllerClass::Acierto() {
         aciertos = 0;
         if (TOI) TOI->nivel += 1;
         if (auto pitch = GameRules::MusicPitch(nivel, lvl_to_sound_speedup, pitch_add, pitch_max))
-            MusicSpeedUp(*pitch);
+            GameServices::MusicSpeedUp(*pitch);
         Parametros();
         up = true;
     }
@@ -132,9 +134,9 @@ void GameControllerClass::Error() {
         if (TOI) TOI->errores += 1;
         tiempoRestante -= SecondsPerError();
         if (NTimeBar::_bar) NTimeBar::_bar->LESS_TIME();
-        Vibrate();
+        GameServices::Vibrate();
     }
-    Shake(0.02f, 0.19f);
+    GameServices::Shake(0.02f, 0.19f);
 }
 
 void GameControllerClass::Init() {
@@ -187,23 +189,26 @@ void GameControllerClass::FinPartida() {
     precision = GameRules::Precision(aciertos_totales, e);
     speed = GameRules::Speed(t, aciertos_totales, e);
 
-    GameRecord record = AddToCatalogue(e, t);
+    BixGame* record = AddToCatalogue(e, t);
     if (BG) BG->transform().SetParent(nullptr);
     if (torneo) zanuis = 0;
     Log("[FinPartida] zanuis = " + std::to_string(zanuis));
 
     if (NScoreScreen::_score)
         NScoreScreen::_score->OnEnd(GameID, zanuis, precision, speed, static_cast<int>(t), BG.get(),
-                                    record.found, GameName, this);
+                                    record, GameName, this);
     CountPlayOnBackend();
-    if (record.found && record.logro_id >= 0 && !torneo) AddAchievements(record.logro_id);
+    if (record && record->logro_id >= 0 && !torneo) {
+        GameServices::AddAchievement(record->logro_id, aciertos_totales);
+        GameServices::AddAchievement(10, 1);  // games finished
+    }
     fin = true;
 
     if (torneo) {
         if (TOI) TOI->SaveTournament();
     } else {
         std::string why;
-        if (!record.found || !TOI || !UploadAllowed(why)) {
+        if (!record || !TOI || !UploadAllowed(why)) {
             Log(why + "No TOI or Editor");
             if (TOI) Destroy(TOI->gameObject());
         } else {
@@ -222,27 +227,22 @@ void GameControllerClass::OnDestroy() {
     }
 }
 
-// Neighbour services: the profile's catalogue and achievements, the backend counters, audio and device.
-GameControllerClass::GameRecord GameControllerClass::AddToCatalogue(int errores, float tiempo) {
-    GameRecord r;
-    return r;
+BixGame* GameControllerClass::AddToCatalogue(int errores, float tiempo) {
+    BixGame* record = GameServices::FindGame(GameID);
+    if (!record) return nullptr;
+    record->aciertosTotales += aciertos_totales;
+    record->erroresTotales += errores;
+    record->tiempoTotal += tiempo;
+    return record;
 }
 
-void GameControllerClass::CountPlayOnBackend() {}
-
-void GameControllerClass::AddAchievements(int logro_id) {}
+void GameControllerClass::CountPlayOnBackend() { GameServices::CountPlay(GameID, aciertos_totales, this); }
 
 bool GameControllerClass::UploadAllowed(std::string& why) const {
-    why = "El valor dev es " + std::string(inDev ? "True" : "False") + ". ";
-    return !inDev;
-}
-
-void GameControllerClass::MusicSpeedUp(float pitch) {}
-
-void GameControllerClass::Vibrate() {}
-
-void GameControllerClass::Shake(float amplitude, float seconds) {
-    if (Screenshake::_screenshake) Screenshake::_screenshake->Set(amplitude, seconds);
+    const std::string id = GameServices::PlayerId();
+    why = "El toi es " + std::string(TOI ? TOI->gameObject().name : "null") + ". El valor dev es " +
+          (inDev ? "True" : "False") + ". El id es " + id + ". ";
+    return !inDev && !GameServices::IsExcludedAccount(id);
 }
 
 void GameControllerClass::PlayFabController_OnActualizarNumPartidas(bool correcto, const std::string& msg) {

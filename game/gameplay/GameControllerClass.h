@@ -12,6 +12,7 @@ namespace bix {
 
 class GameObject;
 class ToiSaveControllerScript;
+struct BixGame;
 
 // What a game's template sets on its controller, read from the game's data file.
 struct GameSetup {
@@ -99,18 +100,10 @@ protected:
 private:
     void PlayFabController_OnActualizarNumPartidas(bool correcto, const std::string& msg);
     void PlayFabController_OnActualizaRanking(bool correcto, const std::string& msg);
-    struct GameRecord {
-        bool found = false;
-        int logro_id = -1;
-    };
     LevelGrowth Growth() const;
-    GameRecord AddToCatalogue(int errores, float tiempo);
+    BixGame* AddToCatalogue(int errores, float tiempo);
     void CountPlayOnBackend();
-    void AddAchievements(int logro_id);
     bool UploadAllowed(std::string& why) const;
-    void MusicSpeedUp(float pitch);
-    void Vibrate();
-    void Shake(float amplitude, float seconds);
 
     int nvl = 0;
     int lvl = 0;

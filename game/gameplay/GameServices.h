@@ -3,6 +3,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/Math.h"
+
 namespace bix {
 
 struct BixGame;
@@ -41,8 +43,13 @@ public:
     static void MusicFadeOut();
     static float MusicPitch();
     static void SetMusic(float pitch, float volume);
+    static void SetMusicVolume(float volume);
     static void MusicSpeedUp(float pitch);
     static void CameraColor(float r, float g, float b, float a);
+    static void CoinBurst(int coins, Vector3 worldFrom);
+    static void TopBarIn();
+    static void TopBarButtons(bool on);
+    static void Share(const std::string& from);
 
     // Backend counters and achievements.
     static void CountPlay(int gameId, int score, const void* owner);

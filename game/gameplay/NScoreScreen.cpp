@@ -1,74 +1,124 @@
 #include "game/gameplay/NScoreScreen.h"
 
+#include "game/catalogue/BixGame.h"
 #include "game/gameplay/GameControllerClass.h"
+#include "game/gameplay/GameServices.h"
 #include "game/gameplay/NTimeBar.h"
 #include "game/gameplay/NumberAnim.h"
 #include "game/gameplay/ScoreRules.h"
+#include "game/gameplay/ToiSaveControllerScript.h"
+#include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/core/Prefs.h"
-#include "platform/core/Random.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
+#include "platform/render/Label.h"
+#include "platform/render/Sprite.h"
+#include "platform/ui/LocalizedLabel.h"
 #include "scenes/SceneNames.h"
 
 namespace bix {
 
+namespace {
+bool InEventScene() { return SceneManager::activeIndex() == kEventGameScene; }
+void SetText(const Ref<Label>& l, const std::string& text) {
+    if (l) l->set_text(text);
+}
+}  // namespace
+
 void NScoreScreen::Start() {
     _score = Ref<NScoreScreen>(this);
-    gameObject().SetActive(false);
-    if (double_reward) double_reward->SetActive(Random::Range(0.0f, 100.0f) <= 35.0f);
+    // Filled and shown by the end of a game; a screen shown before that stays as it is.
+    if (!END) gameObject().SetActive(false);
 }
 
 void NScoreScreen::OnEnd(int game_index, int zanahuis, int precision, float speed, int total_time,
-                         GameObject* THEbg, bool haveRecord, const std::string& game_name,
-                         GameControllerClass* game) {
+                         GameObject* THEbg, BixGame* game, const std::string& game_name,
+                         GameControllerClass* _game) {
     if (END) return;
     int z = zanahuis;
-    int s = game ? game->aciertos_totales : 0;
-    bool event = SceneManager::activeIndex() == kEventGameScene;
-    titulo_ = ScoreRules::TitleTerm(z);
+    const int s = _game ? _game->aciertos_totales : 0;
+    const bool event = InEventScene();
+
     highscore_met = false;
+    titulo_ = ScoreRules::TitleTerm(z);
+    if (!event && game && s > game->highscore) {
+        titulo_ = "Global/gameOver_highscore";
+        highscore_met = true;
+        // The game's statistics are reloaded once the result has reached the service: a reload
+        // before it would bring back the old best and undo this record.
+        if (_game && _game->TOI) _game->TOI->refrescarAlTerminar = true;
+        game->highscore = s;
+    }
+    if (titulo) titulo->set_term(titulo_);
+    GameServices::MusicFadeOut();
 
     transform().set_position(Vector3::zero());
     game_id = game_index;
+    END = true;
     gameObject().SetActive(true);
-    trigger_ = event ? "TORNEO" : "GAME";
-    score_ = std::to_string(s);
+    trigger_ = event ? "TORNEO" : GameServices::Tutorial() ? "TUTO" : "GAME";
+    if (event) SetText(txt_intentos, std::to_string(Prefs::GetInt("intentos")));
+    if (anim) anim->SetTrigger(trigger_);
 
-    ScoreGrant grant = ScoreRules::Grant(z, 1, false);
-    z = grant.zanuis;
-    exp_ = grant.exp > 0 ? "+1" : "+0";
-    reward_ = std::to_string(z);
+    GameServices::StopEffects();
+    GameServices::PlayEffect(3, 0.72f);
+    SetText(score_text, std::to_string(s));
+
+    if (GameServices::HasProfile()) {
+        ScoreGrant grant = ScoreRules::Grant(z, GameServices::PlayerLevel(), GameServices::Tutorial());
+        z = grant.zanuis;
+        GameServices::AddZanuis(grant.zanuis, grant.exp);
+        SetText(exp_text, grant.exp > 0 ? "+1" : "+0");
+    }
+    SetText(reward_text, "+" + std::to_string(z));
     confeti_yes = ScoreRules::Confetti(z);
     zanuis_cache = z;
-    gameTitle_ = game_name;
-    caption_ = "Juego/Score_" + std::to_string(game_id);
-    if (game) Destroy(game->gameObject());
+    SetText(game_title, game_name);
+    if (cobayas_salvadas) cobayas_salvadas->set_term("Juego/Score_" + std::to_string(game_id));
+
+    if (_game) Destroy(_game->gameObject());
     if (NTimeBar::_bar) NTimeBar::_bar->SlideOut();
     if (THEbg) BG = Ref<GameObject>(THEbg);
-    END = true;
     time_cache = static_cast<float>(total_time);
     speed_cache = speed;
-    if (event)
+    if (event) {
         highscore_cache = ScoreRules::EventTimeLeft(Prefs::GetFloat("trestante"), total_time);
-    precision_cache = static_cast<float>(precision);
+        precision_cache = static_cast<float>(Prefs::GetInt("intentos"));
+        if (highscore_caption) highscore_caption->set_term("Global/Score_TimeLeft");
+        if (precision_caption) precision_caption->set_term("Global/Score_Attempts");
+        if (highscore_icon) highscore_icon->set_path("UI/Game/icon_hourglass.svg");
+        if (precision_icon) precision_icon->set_path("UI/Game/icon_attempts.svg");
+        if (precision_na) precision_na->sufix.clear();
+    } else {
+        highscore_cache = game ? static_cast<float>(game->highscore) : static_cast<float>(s);
+        precision_cache = static_cast<float>(precision);
+    }
     Invoke("BringThyTopBar", 1.15f);
+}
+
+void NScoreScreen::ShowEventClock() {
+    std::string text = ScoreRules::EventTimeText(highscore_cache);
+    SetText(highscore_text, text);
 }
 
 void NScoreScreen::Update() {
     if (!recalcularTiempo) return;
-    // The event's time left keeps running while the screen shows, and stops at zero.
+    // The event's clock keeps running while the screen shows; it stops at zero.
     highscore_cache = std::max(0.0f, highscore_cache - Time::deltaTime());
-    highscoreText_ = ScoreRules::EventTimeText(highscore_cache);
+    ShowEventClock();
     Prefs::SetFloat("trestante", highscore_cache);
     if (highscore_cache <= 0) recalcularTiempo = false;
 }
 
 void NScoreScreen::HIGHSCORE_TEXT() {
-    if (SceneManager::activeIndex() == kEventGameScene) {
-        highscoreText_ = ScoreRules::EventTimeText(highscore_cache);
+    if (InEventScene()) {
+        if (highscore_na) highscore_na->set_enabled(false);  // the clock text replaces the count
+        ShowEventClock();
         recalcularTiempo = highscore_cache > 0;
+        Prefs::SetFloat("trestante", highscore_cache);
     } else if (highscore_na) {
         highscore_na->target = highscore_cache;
         highscore_na->GoAnimate();
@@ -83,9 +133,7 @@ void NScoreScreen::SPEED_TEXT() {
 
 void NScoreScreen::PRECISION_TEXT() {
     if (!precision_na) return;
-    precision_na->target = SceneManager::activeIndex() == kEventGameScene
-                               ? static_cast<float>(Prefs::GetInt("intentos"))
-                               : precision_cache;
+    precision_na->target = precision_cache;
     precision_na->GoAnimate();
 }
 
@@ -100,28 +148,36 @@ void NScoreScreen::ThrowConfetti() {
 }
 
 void NScoreScreen::ThrowZanuis() {
-    if (zanuis_cache != 0) coins_ += ScoreRules::CoinBurst(zanuis_cache);
+    if (zanuis_cache == 0) return;
+    int n = ScoreRules::CoinBurst(zanuis_cache);
+    coins_ += n;
+    GameServices::CoinBurst(n, {0, -0.4f, 0});
 }
 
-void NScoreScreen::SmallExplosionDelay() { coins_ += 10; }
+void NScoreScreen::SmallExplosionDelay() {
+    coins_ += 10;
+    GameServices::CoinBurst(10, {0, 0, 0});
+}
 
-void NScoreScreen::BringThyTopBar() {}
+void NScoreScreen::BringThyTopBar() { GameServices::TopBarIn(); }
 
 void NScoreScreen::GoHome() {
+    GameServices::TopBarButtons(true);
     if (NTimeBar::_bar) NTimeBar::_bar->Exit();
 }
 
 void NScoreScreen::GoRetry() {
+    GameServices::TopBarButtons(true);
     if (NTimeBar::_bar) NTimeBar::_bar->Retry();
 }
 
-void NScoreScreen::GoSocial() {}
-
-void NScoreScreen::DOUBLE_REWARD() {
-    if (double_reward) double_reward->SetActive(false);
+void NScoreScreen::GoSocial() {
+    GameServices::Analytics("Social", {{"Compartido_desde", "Scorescreen"}});
+    GameServices::Share("Scorescreen");
 }
 
 void NScoreScreen::OnDestroy() {
+    if (highscore_met) GameServices::ComprobarMonedero();
     if (BG) Destroy(*BG);
 }
 
@@ -130,7 +186,6 @@ const MethodTable& NScoreScreen::Methods() const {
         {"GoHome", &NScoreScreen::GoHome},
         {"GoRetry", &NScoreScreen::GoRetry},
         {"GoSocial", &NScoreScreen::GoSocial},
-        {"DOUBLE_REWARD", &NScoreScreen::DOUBLE_REWARD},
         {"HIGHSCORE_TEXT", &NScoreScreen::HIGHSCORE_TEXT},
         {"SPEED_TEXT", &NScoreScreen::SPEED_TEXT},
         {"PRECISION_TEXT", &NScoreScreen::PRECISION_TEXT},

@@ -6,28 +6,43 @@
 
 namespace bix {
 
+class Animator;
 class GameObject;
 class GameControllerClass;
+class Label;
+class LocalizedLabel;
 class NumberAnim;
+class Sprite;
+struct BixGame;
 
 // The end-of-game screen: title, the grant of zanuis and experience, the four counting figures,
-// confetti, the coin burst, and the home, retry and share buttons.
+// confetti, the coin burst, and the home, retry and share buttons. Its animator's timelines call the
+// figure and burst steps by name.
 class NScoreScreen : public Component {
 public:
     static inline Ref<NScoreScreen> _score;
 
+    Ref<LocalizedLabel> titulo;
+    Ref<LocalizedLabel> cobayas_salvadas;
+    Ref<Label> game_title;
+    Ref<Label> score_text;
+    Ref<Label> exp_text;
+    Ref<Label> reward_text;
+    Ref<Label> highscore_text;
+    Ref<LocalizedLabel> highscore_caption, precision_caption;
+    Ref<Sprite> highscore_icon, precision_icon;
     Ref<GameObject> confetti;
-    Ref<GameObject> double_reward;
     Ref<NumberAnim> highscore_na, speed_na, precision_na, time_na;
+    Ref<Label> txt_intentos;
+    Ref<Animator> anim;
     bool recalcularTiempo = false;
 
     void OnEnd(int game_index, int zanahuis, int precision, float speed, int total_time, GameObject* THEbg,
-               bool haveRecord, const std::string& game_name, GameControllerClass* game);
+               BixGame* game, const std::string& game_name, GameControllerClass* _game);
 
     void GoHome();
     void GoRetry();
     void GoSocial();
-    void DOUBLE_REWARD();
     void HIGHSCORE_TEXT();
     void SPEED_TEXT();
     void PRECISION_TEXT();
@@ -37,18 +52,14 @@ public:
     void SmallExplosionDelay();
     void BringThyTopBar();
 
-    // What the screen shows, for the views and tests.
+    // What the screen shows, for tests.
     const std::string& titleTerm() const { return titulo_; }
-    const std::string& scoreText() const { return score_; }
-    const std::string& rewardText() const { return reward_; }
-    const std::string& expText() const { return exp_; }
-    const std::string& captionTerm() const { return caption_; }
-    const std::string& gameTitle() const { return gameTitle_; }
-    const std::string& highscoreText() const { return highscoreText_; }
     const std::string& trigger() const { return trigger_; }
     bool highscoreMet() const { return highscore_met; }
     bool filled() const { return END; }
     int coinsThrown() const { return coins_; }
+    int zanuisWon() const { return zanuis_cache; }
+    float eventSecondsLeft() const { return highscore_cache; }
 
     void Start() override;
     void Update() override;
@@ -56,6 +67,7 @@ public:
     const MethodTable& Methods() const override;
 
 private:
+    void ShowEventClock();
     bool highscore_met = false;
     int game_id = 0;
     Ref<GameObject> BG;
@@ -64,7 +76,7 @@ private:
     int zanuis_cache = 0;
     float highscore_cache = 0;
     float speed_cache = 0, precision_cache = 0, time_cache = 0;
-    std::string titulo_, score_, reward_, exp_, caption_, gameTitle_, highscoreText_, trigger_;
+    std::string titulo_, trigger_;
     int coins_ = 0;
 };
 

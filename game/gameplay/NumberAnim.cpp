@@ -1,11 +1,16 @@
 #include "game/gameplay/NumberAnim.h"
 
-#include <cmath>
-#include <cstdio>
-
 #include "platform/core/Time.h"
+#include "platform/render/Label.h"
+#include "platform/text/Localization.h"
+#include "platform/text/NumberFormat.h"
 
 namespace bix {
+
+void NumberAnim::Awake() {
+    if (!tmp)
+        if (auto* l = GetComponent<Label>()) tmp = Ref<Label>(*l);
+}
 
 void NumberAnim::GoAnimate() {
     animate = true;
@@ -30,36 +35,17 @@ void NumberAnim::Update() {
 }
 
 std::string NumberAnim::Format(float v, bool oneDecimal, bool english) {
-    char buf[64];
-    bool neg = v < 0;
-    double a = std::fabs(static_cast<double>(v));
-    std::string digits, frac;
-    if (oneDecimal) {
-        std::snprintf(buf, sizeof buf, "%.1f", a);
-        std::string s = buf;
-        size_t dot = s.find('.');
-        digits = s.substr(0, dot);
-        frac = s.substr(dot);
-    } else {
-        std::snprintf(buf, sizeof buf, "%.0f", std::nearbyint(a));  // halves to even
-        digits = buf;
-    }
-    std::string grouped;
-    int n = static_cast<int>(digits.size());
-    for (int i = 0; i < n; ++i) {
-        grouped += digits[i];
-        int left = n - 1 - i;
-        if (left > 0 && left % 3 == 0) grouped += ',';
-    }
-    std::string out = (neg && (grouped != "0" || frac.find_first_not_of(".0") != std::string::npos) ? "-" : "") +
-                      grouped + frac;
+    std::string out = oneDecimal ? NumberFormat::N(v, 1) : NumberFormat::N(static_cast<int64_t>(NumberFormat::RoundToInt(v)));
     if (!english)
         for (char& ch : out)
             if (ch == ',') ch = '.';
     return out;
 }
 
-void NumberAnim::Redraw() { text_ = Format(current, toFloat, true) + sufix; }
+void NumberAnim::Redraw() {
+    text_ = Format(current, toFloat, Localization::CurrentLanguage() == "English") + sufix;
+    if (tmp) tmp->set_text(text_);
+}
 
 const MethodTable& NumberAnim::Methods() const {
     static const MethodTable table = MethodTable::Of<NumberAnim>({{"GoAnimate", &NumberAnim::GoAnimate}});

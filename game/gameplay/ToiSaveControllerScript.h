@@ -31,6 +31,7 @@ public:
     std::string principales;
     std::string secundarias;
     bool ponderacion = true;
+    bool refrescarAlTerminar = false;  // a new record: reload the game's statistics once it is stored
 
     void PrepararInfo();
     void SaveTournament();
