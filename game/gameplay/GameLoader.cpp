@@ -1,6 +1,8 @@
 #include "game/gameplay/GameLoader.h"
 
+#include "game/catalogue/BixGame.h"
 #include "game/gameplay/GameRules.h"
+#include "game/gameplay/GameServices.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Prefs.h"
@@ -12,13 +14,20 @@ namespace bix {
 
 void GameLoader::Start() {
     _gl = Ref<GameLoader>(this);
+    GameServices::TopBarOut(true);
     GOGO();
 }
 
 void GameLoader::GOGO() {
     int stored = Prefs::GetInt("gameID", 0);
     tha_game = GameRules::LaunchGameId(stored);
-    Log("El valor del fondo alternativo es " + std::string(stored < 0 ? "True" : "False"));
+    gameIndex = -1;
+    if (BixGame* record = GameServices::FindGame(tha_game)) {
+        Log("El valor del fondo alternativo es " + std::string(stored < 0 ? "True" : "False"));
+        Color c = tha_game == 12 && SceneManager::activeIndex() == kEventGameScene ? colorDeFondo : record->BG_color;
+        GameServices::CameraColor(c.r, c.g, c.b, c.a);
+        gameIndex = 0;
+    }
     const std::string path = "Games/" + std::to_string(tha_game);
     if (Prefabs::Exists(path)) {
         if (GameObject* g = Prefabs::Instantiate(path)) current_game = Ref<GameObject>(g);
@@ -29,6 +38,7 @@ void GameLoader::GOGO() {
     slides_ = false;
     if (Prefs::GetInt("REPLAY", 0) <= 0 && Prefabs::Exists(intro)) {
         if (GameObject* s = Prefabs::Instantiate(intro)) {
+            s->name = "Intro";  // the game's root already carries the id
             s->SetActive(true);
             slides_ = true;
         }

@@ -17,6 +17,7 @@
 #include "platform/render/UIRoot.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/LocalizedLabel.h"
+#include "scenes/ScreenServices.h"
 
 namespace bix {
 namespace {
@@ -177,10 +178,13 @@ void GameSceneBuilder::Build(Scene& scene) {
     cam.transform().localPosition = {0, 0, -10};
     cam.Add<Camera>();
     scene.Create("GameLoader").Add<GameLoader>();
-    GameObject& ui = scene.Create("UI Root");
-    ui.Add<UIRoot>();
+    GameObject& ui = ScreenServices::UIRootOf(scene);
     BuildTimeBar(&ui.transform());
     ScoreScreenBuilder::Build(scene);
+    // The top bar waits out of view until the score screen brings it in; the burst flies into it.
+    GameObject& top = ScreenServices::TopBar(ui.transform());
+    top.transform().SetAsLastSibling();
+    ScreenServices::Burst(scene);
 }
 
 }  // namespace bix

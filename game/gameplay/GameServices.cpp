@@ -1,9 +1,16 @@
 #include "game/gameplay/GameServices.h"
 
 #include "core/profile/Bix.h"
+#include "core/ui/AudioController.h"
 #include "core/ui/BGcolorCamera.h"
+#include "core/ui/ObjExplosion.h"
+#include "core/ui/TopUI.h"
 #include "core/ui/Screenshake.h"
+#include "platform/anim/TweenPosition.h"
 #include "platform/app/Settings.h"
+#include "platform/core/GameObject.h"
+#include "platform/device/Device.h"
+#include "platform/input/TapArea.h"
 #include "home/achievements/Logros.h"
 #include "platform/core/World.h"
 
@@ -11,6 +18,7 @@ namespace bix {
 
 namespace {
 Bix* Profile() { return Bix::_bix.get(); }
+AudioController* Audio() { return AudioController::_AudioControl.get(); }
 }  // namespace
 
 bool GameServices::HasProfile() { return Profile() != nullptr; }
@@ -49,7 +57,7 @@ void GameServices::ComprobarMonedero() {
 }
 
 void GameServices::Vibrate() {
-    if (!Profile() || !Profile()->vib) return;
+    if (Profile() && Profile()->vib) Device::Vibrate();
 }
 
 void GameServices::Shake(float amplitude, float seconds) {
@@ -60,29 +68,82 @@ void GameServices::ShakeFor(float seconds) {
     if (Screenshake::_screenshake) Screenshake::_screenshake->Set(seconds);
 }
 
-void GameServices::PlayEffect(int, float) {}
-void GameServices::StopEffects() {}
-void GameServices::MusicTo(const std::string&) {}
-void GameServices::MusicFadeOut() {}
-float GameServices::MusicPitch() { return 1; }
-void GameServices::SetMusic(float, float) {}
-void GameServices::SetMusicVolume(float) {}
-void GameServices::MusicSpeedUp(float) {}
+void GameServices::PlayEffect(int index, float volume) {
+    if (Audio()) Audio()->ShootThis(index, volume);
+}
+
+void GameServices::PlayClip(const std::string& path, float volume) {
+    if (Audio()) Audio()->ShootThis(path, volume);
+}
+
+void GameServices::StopEffects() {
+    if (Audio()) Audio()->StopAll();
+}
+
+void GameServices::MusicTo(const std::string& clip) {
+    if (Audio() && !clip.empty()) Audio()->DoFadeTo(clip);
+}
+
+void GameServices::MusicFadeOut() {
+    if (Audio()) Audio()->DoFadeOut();
+}
+
+float GameServices::MusicPitch() { return Audio() ? Audio()->GetPitch() : 1; }
+
+void GameServices::SetMusic(float pitch, float volume) {
+    if (!Audio()) return;
+    Audio()->SpeedUp(pitch);
+    Audio()->SetVolume(volume);
+}
+
+void GameServices::SetMusicVolume(float volume) {
+    if (Audio()) Audio()->SetVolume(volume);
+}
+
+void GameServices::MusicSpeedUp(float pitch) {
+    if (Audio()) Audio()->SpeedUp(pitch);
+}
 
 void GameServices::CameraColor(float r, float g, float b, float a) {
     if (auto* c = World::Get().FindObjectOfType<BGcolorCamera>()) c->SetBGcolor(r, g, b, a);
 }
 
-void GameServices::CoinBurst(int, Vector3) {}
-void GameServices::TopBarIn() {}
-void GameServices::TopBarButtons(bool) {}
+void GameServices::CoinBurst(int coins, Vector3 worldFrom) {
+    if (ObjExplosion::_obj && coins > 0) ObjExplosion::_obj->SetExplosion(worldFrom, coins, 1);
+}
+
+void GameServices::TopBarIn() {
+    if (TopUI::_ui && TopUI::_ui->this_tween) TopUI::_ui->this_tween->PlayForward();
+}
+
+void GameServices::TopBarOut(bool atOnce) {
+    if (!TopUI::_ui || !TopUI::_ui->this_tween) return;
+    TweenPosition& t = *TopUI::_ui->this_tween;
+    if (atOnce) {
+        t.set_tweenFactor(0);
+        t.set_enabled(false);
+    } else {
+        t.ResetToBeginning();
+        t.PlayReverse();
+    }
+}
+
+void GameServices::TopBarButtons(bool on) {
+    if (!TopUI::_ui) return;
+    // The currency and experience shortcuts would leave the score screen behind.
+    for (const char* path : {"Bar/Carrots", "Bar/Exp"})
+        if (Transform* t = TopUI::_ui->transform().Find(path))
+            if (auto* a = t->gameObject().GetComponent<TapArea>()) a->set_enabled(on);
+}
 void GameServices::Share(const std::string&) {}
 
 void GameServices::CountPlay(int, int, const void*) {}
 void GameServices::AddAchievement(int id, int amount) {
     if (Logros::_o) Logros::_o->add_interacciones(id, amount);
 }
-void GameServices::Analytics(const std::string&, const Pairs&) {}
+void GameServices::Analytics(const std::string& name, const Pairs& pairs) {
+    if (Profile() && Profile()->remote()) Profile()->remote()->Event(name, pairs);
+}
 
 bool GameServices::IsExcludedAccount(const std::string& id) {
     std::string excluded = Settings::Get("excluded-account");

@@ -38,6 +38,7 @@ public:
     static void Shake(float amplitude, float seconds);
     static void ShakeFor(float seconds);  // with the last amplitude
     static void PlayEffect(int index, float volume = 1);
+    static void PlayClip(const std::string& path, float volume = 1);
     static void StopEffects();
     static void MusicTo(const std::string& clip);
     static void MusicFadeOut();
@@ -48,6 +49,7 @@ public:
     static void CameraColor(float r, float g, float b, float a);
     static void CoinBurst(int coins, Vector3 worldFrom);
     static void TopBarIn();
+    static void TopBarOut(bool atOnce);
     static void TopBarButtons(bool on);
     static void Share(const std::string& from);
 

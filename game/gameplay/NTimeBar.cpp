@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/ui/ScreenHooks.h"
 #include "game/gameplay/GameControllerClass.h"
 #include "game/gameplay/GameRules.h"
 #include "game/gameplay/GameServices.h"
@@ -28,7 +29,23 @@ namespace {
 bool InEventScene() { return SceneManager::activeIndex() == kEventGameScene; }
 }  // namespace
 
-void NTimeBar::OnEnable() { _bar = Ref<NTimeBar>(this); }
+void NTimeBar::OnEnable() {
+    _bar = Ref<NTimeBar>(this);
+    // The top bar's shop and achievements shortcuts leave the game through the bar.
+    auto& hooks = ScreenHooks::Get();
+    hooks.barGoShop = [] {
+        if (_bar) _bar->GoShop();
+    };
+    hooks.barGoLogros = [] {
+        if (_bar) _bar->GoLogros();
+    };
+}
+
+void NTimeBar::OnDestroy() {
+    auto& hooks = ScreenHooks::Get();
+    hooks.barGoShop = nullptr;
+    hooks.barGoLogros = nullptr;
+}
 
 void NTimeBar::Start() {
     time_move = timeRef;
@@ -217,6 +234,7 @@ void NTimeBar::Retry() {
     if (o.lowerIntentos) Prefs::SetInt("intentos", Prefs::GetInt("intentos") - 1);
     if (o.reload) {
         Time::set_timeScale(1);
+        GameServices::TopBarOut(false);
         Prefs::SetInt("REPLAY", 1);
         SceneManager::LoadScene(SceneManager::activeIndex());
         GameServices::Analytics("Juego", {{"Juego", game_name}, {"Event", "Juego_reintentar"}});

@@ -84,6 +84,7 @@ public:
     bool retryEnabled() const { return retryEnabled_; }
 
     void OnEnable() override;
+    void OnDestroy() override;
     void Start() override;
     void Update() override;
     const MethodTable& Methods() const override;

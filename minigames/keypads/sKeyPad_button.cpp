@@ -1,5 +1,6 @@
 #include "minigames/keypads/sKeyPad_button.h"
 
+#include "game/gameplay/GameServices.h"
 #include "minigames/keypads/sKeyPad.h"
 #include "platform/render/Label.h"
 
@@ -12,6 +13,7 @@ void sKeyPad_button::Start() {
 }
 
 void sKeyPad_button::Pressed() {
+    GameServices::PlayEffect(0);
     if (KeyPadControl) KeyPadControl->Press(no);
 }
 

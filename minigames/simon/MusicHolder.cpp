@@ -2,6 +2,7 @@
 
 #include "minigames/simon/SimonBix_control.h"
 #include "platform/anim/TweenColor.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/anim/TweenScale.h"
 #include "platform/core/Time.h"
 #include "platform/render/Sprite.h"
@@ -31,13 +32,17 @@ void MusicHolder::Beep_sound() {
 void MusicHolder::Boop() {
     lit_ = false;
     if (bright) bright->set_alpha(0);
+    if (capa_sonido && audiosauce) audiosauce->Stop();
 }
 
 void MusicHolder::ErrorFlash() {
     if (errorTween) errorTween->Restart();
 }
 
-void MusicHolder::PlaySound() { sounds_ += 1; }
+void MusicHolder::PlaySound() {
+    sounds_ += 1;
+    if (audiosauce) audiosauce->Play();
+}
 
 const MethodTable& MusicHolder::Methods() const {
     static const MethodTable table = MethodTable::Of<MusicHolder>({{"Boop", &MusicHolder::Boop}});

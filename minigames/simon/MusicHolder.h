@@ -10,6 +10,7 @@ class SimonBix_control;
 class Sprite;
 class TweenScale;
 class TweenColor;
+class AudioSource;
 
 // One sound pad: lights and sounds when tapped and forwards the tap to the game.
 class MusicHolder : public Component {
@@ -22,6 +23,7 @@ public:
     Ref<Sprite> bright;         // the light over the pad
     Ref<TweenScale> beepTween;  // the bounce of a lit pad
     Ref<TweenColor> errorTween;  // the red flash of a wrong tap
+    Ref<AudioSource> audiosauce;  // the pad's own sound
 
     void Beep();        // light, "Beep", sound
     void Beep_sound();  // sound only, as in the listening phase

@@ -1,5 +1,6 @@
 #include "minigames/simon/SimonBix_control.h"
 
+#include "game/gameplay/GameServices.h"
 #include "minigames/simon/MusicHolder.h"
 #include "minigames/simon/SimonRules.h"
 #include "game/gameplay/ToiSaveControllerScript.h"
@@ -134,6 +135,7 @@ void SimonBix_control::Input(int input) {
         idx += 1;
         if (idx >= static_cast<int>(Sequence.size())) {
             SetTitle("Good!");
+            GameServices::PlayEffect(6);
             increase = true;
             tiempoRestante += 1;
             nivel += 1;
@@ -147,6 +149,7 @@ void SimonBix_control::Input(int input) {
             if (p) p->ErrorFlash();
         Error();
         SetTitle("Oh no!");
+        GameServices::PlayEffect(7);
         increase = false;
         Invoke("Switch", 1.25f);
         Invoke("BeeBoop", beeboop_time + 1.25f);
@@ -160,6 +163,7 @@ void SimonBix_control::Input2(int input) {
         idx += 1;
         if (idx >= static_cast<int>(Sequence.size())) {
             SetTitle("Good!");
+            GameServices::PlayEffect(6);
             increase = true;
             tiempoRestante += 1;
             nivel += 1;
@@ -173,6 +177,7 @@ void SimonBix_control::Input2(int input) {
             if (p) p->ErrorFlash();
         Error();
         SetTitle("Oh no!");
+        GameServices::PlayEffect(7);
         increase = false;
         Invoke("Switch2", 1.25f);
         Invoke("BeeBoop2", beeboop_time + 1.75f);
@@ -194,6 +199,7 @@ void SimonBix_control::SetTitle(const std::string& t) {
 void SimonBix_control::Curtains(bool close) {
     if (close == curtainsClosed_) return;
     curtainsClosed_ = close;
+    GameServices::PlayClip(curtain_sound, 0.6f);
     for (auto* c : {&left_curtain, &right_curtain})
         if (*c) (*c)->Play(close);
 }

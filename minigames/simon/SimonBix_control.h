@@ -23,6 +23,7 @@ public:
     int sequence_no = 1;
     Ref<Label> title;
     Ref<TweenPosition> left_curtain, right_curtain;  // forward closes, backward opens
+    std::string curtain_sound = "audio/games/simon_curtain.ogg";
 
     void Input(int input);
     void Input2(int input);

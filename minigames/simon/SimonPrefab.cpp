@@ -7,6 +7,8 @@
 #include "platform/anim/TweenColor.h"
 #include "platform/anim/TweenPosition.h"
 #include "platform/anim/TweenScale.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
 #include "platform/input/TapArea.h"
@@ -46,6 +48,9 @@ void BuildSimon(GameObject& root) {
         m.num = i;
         m.Control = Ref<SimonBix_control>(g);
         m.sound = pd.value("sound", "");
+        auto& src = pad.Add<AudioSource>();
+        src.clip = AudioClip::Load(m.sound);
+        m.audiosauce = Ref<AudioSource>(src);
         Sprite& glow = BuildKit::MakeSprite(&pad.transform(), "Light", "Games/Simon/pad_glow.svg",
                                             {padSize * 1.45f, padSize * 1.45f}, {0, 0.01f, 0}, kPads + 1);
         glow.color = GameData::ReadColor(pd, "light", Color::white());

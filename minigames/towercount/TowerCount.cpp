@@ -1,5 +1,6 @@
 #include "minigames/towercount/TowerCount.h"
 
+#include "game/gameplay/GameServices.h"
 #include "minigames/keypads/sKeyPad.h"
 #include "platform/anim/TweenPosition.h"
 #include "platform/core/GameObject.h"
@@ -10,6 +11,7 @@
 namespace bix {
 
 void TowerCount::Start() {
+    GameServices::MusicTo(BG_sound);
     const float rows[][3] = {{2, 4, 0.05f}, {4, 4, 0.05f}, {5, 4, 0.05f}, {6, 4, 0.05f}, {5, 4, 0.05f}, {4, 4, 0.05f},
                              {4, 3, 0.03f}, {5, 3, 0.03f}, {5, 3, 0.03f}, {5, 3, 0.03f}, {5, 2, 0.02f}, {5, 2, 0.02f}};
     for (auto& r : rows) AddNivel(static_cast<int>(r[0]), r[1], r[2]);
@@ -92,10 +94,12 @@ void TowerCount::CheckInput() {
             MovePile(0.12f, 0.07f);
         else if (was_resta && frontY >= -1.5f)
             MovePile(-0.12f, -0.07f);
+        GameServices::PlayClip(coin_sound);
         Next();
         Acierto();
     } else {
         Trigger("Error");
+        GameServices::PlayEffect(7);
         moon_ = std::to_string(result);
         if (moon_display) moon_display->set_text(moon_);
         MovePile(-0.1f, -0.05f);

@@ -29,6 +29,8 @@ public:
     Ref<TweenPosition> back_tween, front_tween;  // move the pile layers when set
     Ref<Label> moon_display, display;
     Ref<Tweener> templePlus, templeLess, templeError;  // the temple's reactions
+    std::string step_sound = "audio/games/towercount_step.ogg";
+    std::string coin_sound = "audio/games/towercount_coin.ogg";
 
     void CheckInput();
     void Next();

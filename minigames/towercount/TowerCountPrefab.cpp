@@ -98,11 +98,10 @@ void BuildTowerCount(GameObject& root) {
     canvas.Add<UIRoot>();
     g.canvas = Ref<GameObject>(canvas);
     Transform* c = &canvas.transform();
-    BuildKit::MakeSprite(c, "Bubble", "Games/TowerCount/bubble.svg", {380, 260}, {250, 440, 0}, 40);
-    Label& step = BuildKit::MakeLabel(c, "Display", "", 130, {250, 470, 0}, 41, g.greenstuff);
+    // The step's bubble waits hidden with the keys until the first step.
+    Sprite& bubble = BuildKit::MakeSprite(c, "Bubble", "Games/TowerCount/bubble.svg", {380, 260}, {250, 440, 0}, 40);
+    Label& step = BuildKit::MakeLabel(&bubble.transform(), "Display", "", 130, {0, 30, 0}, 41, g.greenstuff);
     step.style = FontStyle::Bold;
-    step.shadowColor = Color(0.18f, 0.16f, 0.31f, 0.9f);
-    step.shadowOffset = {0, -6};
     g.display = Ref<Label>(step);
 
     BuildKit::MakeSprite(c, "InputBox", "Games/TowerCount/display.svg", {640, 150}, {0, -300, 0}, 40);
@@ -140,7 +139,7 @@ void BuildTowerCount(GameObject& root) {
                                           {305, 0, 0}, 50)
                          .gameObject();
     ok.Add<Button>().AddOnClick(g, "CheckInput");
-    g.Keyboard = {Ref<GameObject>(row1), Ref<GameObject>(row2), Ref<GameObject>(row3)};
+    g.Keyboard = {Ref<GameObject>(row1), Ref<GameObject>(row2), Ref<GameObject>(row3), Ref<GameObject>(bubble.gameObject())};
 }
 
 }  // namespace
