@@ -184,8 +184,8 @@ void NTutorial::PLAY() {
     }
     GameServices::PlayEffect(0);
     if (GameLoader::_gl && GameLoader::_gl->current_game) GameLoader::_gl->current_game->SetActive(true);
-    Transform* p = transform().parent();
-    Destroy(p ? p->gameObject() : gameObject());
+    // The whole intro goes: its root holds the canvas that holds the slides.
+    Destroy(transform().root()->gameObject());
 }
 
 void NTutorial::Close() {

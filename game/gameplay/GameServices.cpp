@@ -146,7 +146,7 @@ void GameServices::Analytics(const std::string& name, const Pairs& pairs) {
 }
 
 bool GameServices::IsExcludedAccount(const std::string& id) {
-    std::string excluded = Settings::Get("excluded-account");
+    std::string excluded = Settings::Get(Bix::kExcludedAccount);
     return !excluded.empty() && excluded == id;
 }
 

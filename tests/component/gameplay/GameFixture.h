@@ -6,9 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "core/profile/Bix.h"
+#include "core/ui/TopUI.h"
 #include "platform/app/Engine.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/Prefs.h"
+#include "platform/core/SceneManager.h"
 #include "platform/core/World.h"
+#include "scenes/SceneNames.h"
 
 namespace bix::test {
 
@@ -43,6 +49,52 @@ protected:
         return false;
     }
     World& world() { return World::Get(); }
+
+    // Writes down what the profile would send.
+    class Remote : public ProfileRemote {
+    public:
+        explicit Remote(std::vector<std::string>* log) : log_(log) {}
+        void GamesUserData(int id, int pos) override { log_->push_back("resumen " + std::to_string(id)); }
+        void ActualizarMonedero() override { log_->push_back("monedero"); }
+        void GetFirstData() override { log_->push_back("firstdata"); }
+        void Event(const std::string& name, const Pairs& pairs) override {
+            std::string s = "event " + name;
+            for (auto& [k, v] : pairs) s += " " + k + "=" + v;
+            log_->push_back(s);
+        }
+
+    private:
+        std::vector<std::string>* log_;
+    };
+
+    // A profile as the boot scene leaves it: initialised, with the games catalogue and a level.
+    Bix& MakeProfile(int level = 3, int vidas = 3, float shield = 0) {
+        GameObject& top = world().CreatePersistent("TopUI");
+        top.Add<TopUI>();
+        GameObject& vore = world().CreatePersistent("Vore");
+        Bix& b = vore.Add<Bix>(ProfileSetup::Load());
+        Frames(20);
+        b.set_remote(std::make_unique<Remote>(&sent_));
+        b.status = "init";
+        b.level = level;
+        b.vidas = vidas;
+        b.shield = shield;
+        b.idbix = 41;
+        return b;
+    }
+    // Loads a game scene for the game with this id; the slides are skipped unless asked for.
+    void LoadGame(int id, bool slides = false, int scene = kGameScene) {
+        Prefs::SetInt("gameID", id);
+        Prefs::SetInt("REPLAY", slides ? 0 : 1);
+        SceneManager::LoadScene(scene);
+        Frames(3);
+    }
+    bool Sent(std::string_view text) const {
+        for (auto& l : sent_)
+            if (l.find(text) != std::string::npos) return true;
+        return false;
+    }
+    std::vector<std::string> sent_;
 
     std::filesystem::path dir_;
     std::unique_ptr<Engine> engine_;

@@ -1,7 +1,7 @@
 // The sound-memory game played through its phases: listen, repeat, success, error and replay.
 #include <gtest/gtest.h>
 
-#include "GameFixture.h"
+#include "component/gameplay/GameFixture.h"
 #include "game/gameplay/ToiSaveControllerScript.h"
 #include "minigames/simon/MusicHolder.h"
 #include "minigames/simon/SimonBix_control.h"

@@ -1,7 +1,7 @@
 // The running-total game with its keypad: right and wrong totals, the wait after a mistake, the pile.
 #include <gtest/gtest.h>
 
-#include "GameFixture.h"
+#include "component/gameplay/GameFixture.h"
 #include "game/gameplay/ToiSaveControllerScript.h"
 #include "minigames/keypads/sKeyPad.h"
 #include "minigames/keypads/sKeyPad_button.h"
