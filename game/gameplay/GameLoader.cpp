@@ -1,5 +1,6 @@
 #include "game/gameplay/GameLoader.h"
 
+#include "core/startup/ServiceEndpoints.h"
 #include "game/catalogue/BixGame.h"
 #include "game/gameplay/GameRules.h"
 #include "game/gameplay/GameServices.h"
@@ -8,6 +9,7 @@
 #include "platform/core/Prefs.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/World.h"
+#include "platform/net/Http.h"
 #include "scenes/SceneNames.h"
 
 namespace bix {
@@ -52,8 +54,20 @@ void GameLoader::GOGO() {
 }
 
 Routine GameLoader::ActualizarEvento() {
+    const std::string url = ServiceEndpoints::DataServiceUrl("/Events/update");
+    if (!url.empty()) {
+        HttpFields form = {{"id", GameServices::PlayerId()},
+                           {"evento", GameServices::StoredText("idToreno")},
+                           {"tipo", GameServices::StoredText("tipo")},
+                           {"pos", "0"},
+                           {"activo", "1"},
+                           {"exp", "0"},
+                           {"zanuis", "0"},
+                           {"intentos", std::to_string(Prefs::GetInt("intentos"))}};
+        // The reply is not read: the attempt has begun either way.
+        co_await Http::PostForm(url, form, this);
+    }
     gameObject().SetActive(false);
-    co_return;
 }
 
 const MethodTable& GameLoader::Methods() const {

@@ -9,6 +9,7 @@
 #include "platform/anim/TweenPosition.h"
 #include "platform/app/Settings.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Prefs.h"
 #include "platform/device/Device.h"
 #include "platform/input/TapArea.h"
 #include "home/achievements/Logros.h"
@@ -143,6 +144,13 @@ void GameServices::AddAchievement(int id, int amount) {
 }
 void GameServices::Analytics(const std::string& name, const Pairs& pairs) {
     if (Profile() && Profile()->remote()) Profile()->remote()->Event(name, pairs);
+}
+
+std::string GameServices::StoredText(const std::string& key) {
+    constexpr int kNone = -2147483647;
+    int v = Prefs::GetInt(key, kNone);
+    if (v != kNone) return std::to_string(v);
+    return Prefs::GetString(key);
 }
 
 bool GameServices::IsExcludedAccount(const std::string& id) {

@@ -60,6 +60,9 @@ public:
     // Analytics.
     static void Analytics(const std::string& name, const Pairs& pairs);
 
+    // A stored key as form text, whether it was stored as a number or as text.
+    static std::string StoredText(const std::string& key);
+
     // The player whose results are never uploaded (a setting, empty for none).
     static bool IsExcludedAccount(const std::string& id);
 };

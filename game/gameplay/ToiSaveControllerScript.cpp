@@ -2,7 +2,12 @@
 
 #include <cstdio>
 
+#include "core/startup/ServiceEndpoints.h"
+#include "game/gameplay/GameServices.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Prefs.h"
+#include "platform/device/Device.h"
+#include "platform/net/Http.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 
@@ -57,12 +62,45 @@ void ToiSaveControllerScript::Clear() {
     secundarias.clear();
 }
 
+namespace {
+// A reply counts as stored only when the service answered with some text.
+bool Stored(const HttpReply& r) { return r.ok() && !r.text.empty(); }
+}  // namespace
+
 Routine ToiSaveControllerScript::SubmitInfo() {
-    co_return;
+    zanuis = GameServices::Zanuis();
+    Log("[SubmitInfo] zanuis = " + std::to_string(zanuis));
+    FormFields device;
+    Device::Fields().AddTo(device);
+    const std::string url = ServiceEndpoints::DataServiceUrl("/Partidas/partida");
+    HttpReply reply;
+    if (!url.empty()) reply = co_await Http::PostForm(url, PartidaForm(GameServices::PlayerId(), device), this);
+    const bool ok = Stored(reply);
+    if (ok) {
+        Log("PARTIDA TOI ENVIADA, VUELTA: " + reply.text);
+        if (refrescarAlTerminar) GameServices::UpdateGameData(idJuego);
+    } else {
+        LogError("Error en el servidor: la partida no se ha guardado. " + reply.error);
+    }
+    OnUploaded.Raise(idJuego, ok);
+    Clear();
+    Destroy(gameObject());
 }
 
 Routine ToiSaveControllerScript::SaveEvent() {
-    co_return;
+    const std::string url = ServiceEndpoints::DataServiceUrl("/Events/updateScore");
+    HttpReply reply;
+    if (!url.empty())
+        reply = co_await Http::PostForm(url,
+                                        TournamentForm(GameServices::PlayerId(), GameServices::StoredText("idToreno"),
+                                                       GameServices::StoredText("tipo"),
+                                                       GameServices::StoredText("acumulado")),
+                                        this);
+    const bool ok = Stored(reply);
+    if (!ok) LogError("Error en el servidor: la puntuación del evento no se ha guardado. " + reply.error);
+    OnUploaded.Raise(idJuego, ok);
+    Clear();
+    Destroy(gameObject());
 }
 
 const MethodTable& ToiSaveControllerScript::Methods() const {
