@@ -358,6 +358,14 @@ void World::SweepTasks() {
     }
 }
 
+RoutineTask* World::FindTask(unsigned long long id) const {
+    // Steps are appended with rising ids and erased in place, so the list stays sorted by id and a
+    // lookup is a binary search; a linear one makes each frame quadratic in the running steps.
+    auto it = std::lower_bound(tasks_.begin(), tasks_.end(), id,
+                               [](const auto& t, unsigned long long v) { return t->id < v; });
+    return it != tasks_.end() && (*it)->id == id ? it->get() : nullptr;
+}
+
 void World::RunRoutines() {
     long long frame = Time::frameCount();
     double scaled = Time::time(), unscaled = Time::unscaledTime();
@@ -365,9 +373,9 @@ void World::RunRoutines() {
     ids.reserve(tasks_.size());
     for (auto& t : tasks_) ids.push_back(t->id);
     for (auto id : ids) {
-        auto it = std::find_if(tasks_.begin(), tasks_.end(), [id](auto& t) { return t->id == id; });
-        if (it == tasks_.end()) continue;
-        RoutineTask& t = **it;
+        RoutineTask* found = FindTask(id);
+        if (!found) continue;
+        RoutineTask& t = *found;
         if (t.done || t.cancelled || t.running || !t.owner->alive) continue;
         bool go = false;
         switch (t.wait) {
@@ -397,9 +405,9 @@ void World::RunEndOfFrame() {
     for (auto& t : tasks_)
         if (t->wait == WaitKind::EndOfFrame) ids.push_back(t->id);
     for (auto id : ids) {
-        auto it = std::find_if(tasks_.begin(), tasks_.end(), [id](auto& t) { return t->id == id; });
-        if (it == tasks_.end()) continue;
-        RoutineTask& t = **it;
+        RoutineTask* found = FindTask(id);
+        if (!found) continue;
+        RoutineTask& t = *found;
         if (!t.done && !t.cancelled && !t.running && t.owner->alive && t.wait == WaitKind::EndOfFrame) Resume(t);
     }
     SweepTasks();

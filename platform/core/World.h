@@ -90,6 +90,7 @@ private:
     void Teardown(GameObject& go);
     void Resume(RoutineTask& t);
     void SweepTasks();
+    RoutineTask* FindTask(unsigned long long id) const;
     void RootAdded(GameObject* go);
     void RootRemoved(GameObject* go);
 

@@ -52,6 +52,12 @@ public:
         co_await NextFrame{};
         log.push_back("must-not-run");
     }
+    // Waits a frame, notes its tag in a shared log and may stop another object's steps.
+    Routine Tagged(std::vector<std::string>& out, std::string tag, Stepper* stops) {
+        co_await NextFrame{};
+        out.push_back(tag);
+        if (stops) stops->StopAllCoroutines();
+    }
     Routine Awaits(Pending<int> p) {
         int v = co_await p;
         log.push_back("got" + std::to_string(v));
@@ -140,6 +146,21 @@ TEST_F(RoutineTest, StopTable) {
         Destroy(parent);
         Frames(1);
     }
+}
+
+TEST_F(RoutineTest, ManyStepsResumeInStartOrderAndAStoppedOneDoesNotRun) {
+    std::vector<Stepper*> steppers;
+    for (int i = 0; i < 200; ++i) steppers.push_back(&Make());
+    std::vector<std::string> out, expected;
+    for (int i = 0; i < 200; ++i) {
+        // The tenth stops the hundred-and-fortieth before its turn in the same frame.
+        Stepper* stops = i == 10 ? steppers[140] : nullptr;
+        steppers[i]->StartCoroutine(steppers[i]->Tagged(out, std::to_string(i), stops));
+        if (i != 140) expected.push_back(std::to_string(i));
+    }
+    Frames(2);
+    EXPECT_EQ(out, expected);
+    EXPECT_EQ(world().RoutineCount(), 0u);
 }
 
 TEST_F(RoutineTest, StepThatDeactivatesItsOwnObjectStopsSafely) {
