@@ -1,7 +1,7 @@
 #include "game/catalogue/GameFile.h"
 
-#include "core/profile/Bix.h"
 #include "core/backend/DataService.h"
+#include "core/profile/Bix.h"
 #include "core/ui/TopUI.h"
 #include "core/ui/pop.h"
 #include "game/catalogue/BtnBenefit_scroll.h"

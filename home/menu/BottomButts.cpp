@@ -1,8 +1,8 @@
 #include "home/menu/BottomButts.h"
 
 #include "core/backend/CommaReply.h"
-#include "core/profile/Bix.h"
 #include "core/backend/DataService.h"
+#include "core/profile/Bix.h"
 #include "core/ui/LockEXPnotif.h"
 #include "core/ui/TopUI.h"
 #include "core/ui/pop.h"

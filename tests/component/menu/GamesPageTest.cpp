@@ -2,6 +2,7 @@
 #include "MenuFixture.h"
 #include "game/catalogue/BtnGame.h"
 #include "game/catalogue/GameFile.h"
+#include "game/catalogue/GameShortcut.h"
 #include "game/catalogue/GamesMenuOrder.h"
 #include "game/catalogue/MindarooGames.h"
 #include "platform/render/Label.h"
@@ -139,6 +140,24 @@ TEST_F(GamesPageTest, TapOpensTheCardOrTheLockedLevelNotice) {
     EXPECT_EQ(PopOpen(), 3);
     EXPECT_FALSE(card->Play->activeSelf());
     EXPECT_TRUE(card->Unlock->activeSelf());
+}
+
+TEST_F(GamesPageTest, ShortcutsFromAPopup) {
+    Open(2, 2);
+    GameObject& holder = World::Get().Create("Shortcut");
+    auto& shortcut = holder.Add<GameShortcut>();
+    shortcut.gameID = 2;
+    pop::_pop->OpenPop_med(8);
+    Frames(2);
+    shortcut.OPEN();  // closes the pop-up, goes to the games page and opens the card
+    Frames(2);
+    EXPECT_EQ(menu().get_curr(), 3);
+    ASSERT_EQ(PopOpen(), 3);
+    EXPECT_EQ(pop::_pop->pops[3]->GetComponent<GameFile>()->game_id, 2);
+    shortcut.SHOP();
+    Seconds(1);
+    EXPECT_EQ(PopOpen(), -1);
+    EXPECT_EQ(menu().get_curr(), 0);
 }
 
 }  // namespace

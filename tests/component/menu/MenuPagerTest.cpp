@@ -113,8 +113,8 @@ TEST_F(MenuTest, Swipes) {
     struct Case {
         int level, from, direction, to;
     } cases[] = {
-        {6, 2, -1, 3}, {6, 3, -1, 4}, {6, 3, +1, 2}, {6, 2, +1, 1},
-        {3, 2, +1, 0}, {3, 0, -1, 2}, {6, 0, -1, 1}, {6, 0, +1, 0}, {6, 4, +1, 3}, {6, 4, -1, 4},
+        {6, 2, -1, 3}, {6, 3, -1, 4}, {6, 3, +1, 2}, {6, 2, +1, 1}, {3, 2, +1, 0},
+        {3, 0, -1, 2}, {6, 0, -1, 1}, {6, 0, +1, 0}, {6, 4, +1, 3}, {6, 4, -1, 4},
     };
     Prefs::SetInt("ValorAPP", 1);    // the rate pop-up of a third start would send the strip home
     Prefs::SetInt("InfoEvents", 1);  // and the events information would hold the lock
