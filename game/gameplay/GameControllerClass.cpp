@@ -236,7 +236,10 @@ BixGame* GameControllerClass::AddToCatalogue(int errores, float tiempo) {
     return record;
 }
 
-void GameControllerClass::CountPlayOnBackend() { GameServices::CountPlay(GameID, aciertos_totales, this); }
+void GameControllerClass::CountPlayOnBackend() {
+    GameServices::CountPlay(GameID, aciertos_totales, &PlayFabController_OnActualizarNumPartidas,
+                            &PlayFabController_OnActualizaRanking);
+}
 
 bool GameControllerClass::UploadAllowed(std::string& why) const {
     const std::string id = GameServices::PlayerId();

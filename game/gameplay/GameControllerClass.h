@@ -97,9 +97,11 @@ protected:
     void Parametros();
     void ClockStep();
 
+    // The game backend's answers arrive after the game has gone: they only log.
+    static void PlayFabController_OnActualizarNumPartidas(bool correcto, const std::string& msg);
+    static void PlayFabController_OnActualizaRanking(bool correcto, const std::string& msg);
+
 private:
-    void PlayFabController_OnActualizarNumPartidas(bool correcto, const std::string& msg);
-    void PlayFabController_OnActualizaRanking(bool correcto, const std::string& msg);
     LevelGrowth Growth() const;
     BixGame* AddToCatalogue(int errores, float tiempo);
     void CountPlayOnBackend();

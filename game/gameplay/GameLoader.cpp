@@ -1,6 +1,6 @@
 #include "game/gameplay/GameLoader.h"
 
-#include "core/startup/ServiceEndpoints.h"
+#include "core/backend/DataService.h"
 #include "game/catalogue/BixGame.h"
 #include "game/gameplay/GameRules.h"
 #include "game/gameplay/GameServices.h"
@@ -9,7 +9,6 @@
 #include "platform/core/Prefs.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/World.h"
-#include "platform/net/Http.h"
 #include "scenes/SceneNames.h"
 
 namespace bix {
@@ -54,8 +53,7 @@ void GameLoader::GOGO() {
 }
 
 Routine GameLoader::ActualizarEvento() {
-    const std::string url = ServiceEndpoints::DataServiceUrl("/Events/update");
-    if (!url.empty()) {
+    {
         HttpFields form = {{"id", GameServices::PlayerId()},
                            {"evento", GameServices::StoredText("idToreno")},
                            {"tipo", GameServices::StoredText("tipo")},
@@ -65,7 +63,7 @@ Routine GameLoader::ActualizarEvento() {
                            {"zanuis", "0"},
                            {"intentos", std::to_string(Prefs::GetInt("intentos"))}};
         // The reply is not read: the attempt has begun either way.
-        co_await Http::PostForm(url, form, this);
+        co_await DataService::Post("/Events/update", form, *this);
     }
     gameObject().SetActive(false);
 }

@@ -1,8 +1,11 @@
 #include "game/gameplay/GameServices.h"
 
+#include "core/analytics/BixAlerts.h"
+#include "core/backend/PlayFabController.h"
 #include "core/profile/Bix.h"
 #include "core/ui/AudioController.h"
 #include "core/ui/BGcolorCamera.h"
+#include "core/ui/NewShare.h"
 #include "core/ui/ObjExplosion.h"
 #include "core/ui/TopUI.h"
 #include "core/ui/Screenshake.h"
@@ -136,14 +139,38 @@ void GameServices::TopBarButtons(bool on) {
         if (Transform* t = TopUI::_ui->transform().Find(path))
             if (auto* a = t->gameObject().GetComponent<TapArea>()) a->set_enabled(on);
 }
-void GameServices::Share(const std::string&) {}
+void GameServices::Share(const std::string& from) {
+    if (BixAlerts::_alerts) BixAlerts::_alerts->StandardEvent("share", {{"content_type", from}});
+    if (NewShare* share = Profile() ? Profile()->GetComponent<NewShare>() : nullptr) share->Compartir();
+}
 
-void GameServices::CountPlay(int, int, const void*) {}
+void GameServices::CountPlay(int gameId, int score, BackendHandler onCount, BackendHandler onRanking) {
+    PlayFabController* pf = Profile() ? Profile()->GetComponent<PlayFabController>() : nullptr;
+    if (!pf) return;
+    // Each answer is heard once, then its subscription ends from inside its own handler.
+    static Subscription countSub, rankingSub;
+    countSub = PlayFabController::OnActualizarNumPartidas.Subscribe([onCount](bool ok, std::string msg) {
+        countSub.Cancel();
+        if (onCount) onCount(ok, msg);
+    });
+    pf->IncrementaNumeroPartidas(std::to_string(gameId));
+    rankingSub = PlayFabController::OnActualizaRanking.Subscribe([onRanking](bool ok, std::string msg) {
+        rankingSub.Cancel();
+        if (onRanking) onRanking(ok, msg);
+    });
+    pf->ActualizaRankingAzure(gameId, score);
+}
 void GameServices::AddAchievement(int id, int amount) {
     if (Logros::_o) Logros::_o->add_interacciones(id, amount);
 }
 void GameServices::Analytics(const std::string& name, const Pairs& pairs) {
-    if (Profile() && Profile()->remote()) Profile()->remote()->Event(name, pairs);
+    if (BixAlerts::_alerts) {
+        std::vector<CustomEvent_data> data;
+        for (const auto& [k, v] : pairs) data.emplace_back(k, v);
+        BixAlerts::_alerts->Event(name, data);
+    } else if (Profile() && Profile()->remote()) {
+        Profile()->remote()->Event(name, pairs);
+    }
 }
 
 std::string GameServices::StoredText(const std::string& key) {

@@ -54,7 +54,10 @@ public:
     static void Share(const std::string& from);
 
     // Backend counters and achievements.
-    static void CountPlay(int gameId, int score, const void* owner);
+    // Counts the play and the score on the game backend when the profile carries its client; the
+    // handlers hear the answers once each.
+    using BackendHandler = void (*)(bool, const std::string&);
+    static void CountPlay(int gameId, int score, BackendHandler onCount, BackendHandler onRanking);
     static void AddAchievement(int id, int amount);
 
     // Analytics.

@@ -2,12 +2,11 @@
 
 #include <cstdio>
 
-#include "core/startup/ServiceEndpoints.h"
+#include "core/backend/DataService.h"
 #include "game/gameplay/GameServices.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Prefs.h"
 #include "platform/device/Device.h"
-#include "platform/net/Http.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 
@@ -62,25 +61,19 @@ void ToiSaveControllerScript::Clear() {
     secundarias.clear();
 }
 
-namespace {
-// A reply counts as stored only when the service answered with some text.
-bool Stored(const HttpReply& r) { return r.ok() && !r.text.empty(); }
-}  // namespace
-
 Routine ToiSaveControllerScript::SubmitInfo() {
     zanuis = GameServices::Zanuis();
     Log("[SubmitInfo] zanuis = " + std::to_string(zanuis));
     FormFields device;
     Device::Fields().AddTo(device);
-    const std::string url = ServiceEndpoints::DataServiceUrl("/Partidas/partida");
-    HttpReply reply;
-    if (!url.empty()) reply = co_await Http::PostForm(url, PartidaForm(GameServices::PlayerId(), device), this);
-    const bool ok = Stored(reply);
+    // An empty text is how the service says it stored nothing (or did not answer).
+    std::string reply = co_await DataService::Post("/Partidas/partida", PartidaForm(GameServices::PlayerId(), device), *this);
+    const bool ok = !reply.empty();
     if (ok) {
-        Log("PARTIDA TOI ENVIADA, VUELTA: " + reply.text);
+        Log("PARTIDA TOI ENVIADA, VUELTA: " + reply);
         if (refrescarAlTerminar) GameServices::UpdateGameData(idJuego);
     } else {
-        LogError("Error en el servidor: la partida no se ha guardado. " + reply.error);
+        LogError("Error en el servidor: la partida no se ha guardado");
     }
     OnUploaded.Raise(idJuego, ok);
     Clear();
@@ -88,16 +81,13 @@ Routine ToiSaveControllerScript::SubmitInfo() {
 }
 
 Routine ToiSaveControllerScript::SaveEvent() {
-    const std::string url = ServiceEndpoints::DataServiceUrl("/Events/updateScore");
-    HttpReply reply;
-    if (!url.empty())
-        reply = co_await Http::PostForm(url,
-                                        TournamentForm(GameServices::PlayerId(), GameServices::StoredText("idToreno"),
-                                                       GameServices::StoredText("tipo"),
-                                                       GameServices::StoredText("acumulado")),
-                                        this);
-    const bool ok = Stored(reply);
-    if (!ok) LogError("Error en el servidor: la puntuación del evento no se ha guardado. " + reply.error);
+    std::string reply = co_await DataService::Post(
+        "/Events/updateScore",
+        TournamentForm(GameServices::PlayerId(), GameServices::StoredText("idToreno"), GameServices::StoredText("tipo"),
+                       GameServices::StoredText("acumulado")),
+        *this);
+    const bool ok = !reply.empty();
+    if (!ok) LogError("Error en el servidor: la puntuación del evento no se ha guardado");
     OnUploaded.Raise(idJuego, ok);
     Clear();
     Destroy(gameObject());

@@ -4,7 +4,9 @@
 #include "minigames/simon/MusicHolder.h"
 #include "minigames/simon/SimonRules.h"
 #include "game/gameplay/ToiSaveControllerScript.h"
+#include "platform/anim/TweenAlpha.h"
 #include "platform/anim/TweenPosition.h"
+#include "platform/core/Random.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/Label.h"
 
@@ -52,7 +54,7 @@ MusicHolder* SimonBix_control::Pad(int num) const {
 
 void SimonBix_control::BeeBoop() {
     if (idx < static_cast<int>(Sequence.size())) {
-        if (MusicHolder* p = Pad(Sequence[idx])) p->Beep_sound();
+        Sounded(Pad(Sequence[idx]));
         idx += 1;
         if (idx < static_cast<int>(Sequence.size()) || increase) {
             Invoke("BeeBoop", beeboop_time);
@@ -64,8 +66,19 @@ void SimonBix_control::BeeBoop() {
     }
     int pad = Randomize();
     Sequence.push_back(pad);
-    if (MusicHolder* p = Pad(pad)) p->Beep_sound();
+    Sounded(Pad(pad));
     Invoke("Switch", 0.75f);
+}
+
+void SimonBix_control::Sounded(MusicHolder* pad) {
+    if (pad) pad->Beep_sound();
+    if (!note_rise || !note_fade) return;
+    // Somewhere over the curtains, never over the pad that sounds: the sound alone must be the clue.
+    float x = Random::Range(-0.3f, 0.3f);
+    note_rise->from = {x, -0.05f, 0};
+    note_rise->to = {x + Random::Range(-0.06f, 0.06f), 0.2f, 0};
+    note_rise->Restart();
+    note_fade->Restart();
 }
 
 void SimonBix_control::Switch() {
@@ -92,8 +105,7 @@ void SimonBix_control::Switch() {
 void SimonBix_control::BeeBoop2() {
     int pad = Randomize();
     Sequence.push_back(pad);
-    if (idx < static_cast<int>(Sequence.size()))
-        if (MusicHolder* p = Pad(Sequence[idx])) p->Beep_sound();
+    if (idx < static_cast<int>(Sequence.size())) Sounded(Pad(Sequence[idx]));
     idx += 1;
     if (idx >= sequence_no)
         Invoke("Switch2", 0.75f);

@@ -10,6 +10,7 @@ namespace bix {
 class MusicHolder;
 class Label;
 class TweenPosition;
+class TweenAlpha;
 
 // The sound-memory game: a sequence plays behind closed curtains, then the player repeats it on the
 // six pads, which change places before every listening phase.
@@ -24,6 +25,9 @@ public:
     Ref<Label> title;
     Ref<TweenPosition> left_curtain, right_curtain;  // forward closes, backward opens
     std::string curtain_sound = "audio/games/simon_curtain.ogg";
+    // A note floats up over the closed curtains with every sound of the playback.
+    Ref<TweenPosition> note_rise;
+    Ref<TweenAlpha> note_fade;
 
     void Input(int input);
     void Input2(int input);
@@ -52,6 +56,7 @@ private:
     void Curtains(bool close);
     void SetClickable(bool on);
     MusicHolder* Pad(int num) const;
+    void Sounded(MusicHolder* pad);
 
     int idx = 0;
     std::vector<int> Sequence;

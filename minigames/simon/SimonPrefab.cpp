@@ -4,6 +4,7 @@
 #include "minigames/simon/MusicHolder.h"
 #include "minigames/simon/SimonBix_control.h"
 #include "platform/anim/AnimationCurve.h"
+#include "platform/anim/TweenAlpha.h"
 #include "platform/anim/TweenColor.h"
 #include "platform/anim/TweenPosition.h"
 #include "platform/anim/TweenScale.h"
@@ -86,6 +87,18 @@ void BuildSimon(GameObject& root) {
         tw.set_tweenFactor(1);  // the game starts behind closed curtains
         (side < 0 ? g.left_curtain : g.right_curtain) = Ref<TweenPosition>(tw);
     }
+    Sprite& note = BuildKit::MakeSprite(t, "Note", "Intro/notes.svg", {0.2f, 0.2f}, {0, -0.05f, 0}, kCurtains + 1);
+    note.set_alpha(0);
+    auto& rise = note.gameObject().Add<TweenPosition>();
+    rise.duration = 0.6f;
+    rise.curve = AnimationCurve::EaseOut();
+    auto& glowUp = note.gameObject().Add<TweenAlpha>();
+    glowUp.from = 0;
+    glowUp.to = 1;
+    glowUp.duration = 0.6f;
+    glowUp.curve = AnimationCurve::FromPoints({{0, 0}, {0.2f, 1}, {0.6f, 1}, {1, 0}}, AnimationCurve::Interp::Smooth);
+    g.note_rise = Ref<TweenPosition>(rise);
+    g.note_fade = Ref<TweenAlpha>(glowUp);
     BuildKit::MakeSprite(t, "Valance", "Games/Simon/valance.svg", {1.2f, 0.367f}, {0, 0.72f, 0}, kFront);
     BuildKit::MakeSprite(t, "Sign", "Games/Simon/sign.svg", {0.76f, 0.24f}, {0, 0.38f, 0}, kFront + 1);
     Label& title = BuildKit::MakeLabel(t, "Title", "Listen!", 0.11f, {0, 0.385f, 0}, kFront + 2,
