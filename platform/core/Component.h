@@ -99,3 +99,7 @@ MethodTable::Entry<T>::Entry(const char* n, Routine (T::*m)())
     : name(n), fn([m](Component& c, std::optional<int>) { c.StartCoroutine((static_cast<T&>(c).*m)()); }) {}
 
 }  // namespace bix
+
+// GetComponent<T> is defined beside GameObject; a file that saw only this header would leave an
+// undefined symbol that an optimised build does not provide elsewhere.
+#include "platform/core/GameObject.h"  // IWYU pragma: export
