@@ -12,6 +12,7 @@
 #include "core/ui/PopNoLevel.h"
 #include "core/ui/TopUI.h"
 #include "core/ui/pop.h"
+#include "game/gameplay/NoLivesContent.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
 #include "platform/anim/TweenPosition.h"
@@ -299,6 +300,7 @@ GameObject& PopLayer(Transform& uiRoot) {
     for (size_t i = 0; i < names.size(); ++i) {
         GameObject& panel = Node(names[i], layer.transform(), {0, 0});
         CloseButton(panel.transform(), CloseAt(frames[i]), manager);
+        if (i == 0) NoLivesContent::Build(panel.transform(), 420);
         if (i == 6) {
             auto& lock = panel.Add<PopNoLevel>();
             GameObject& msg = Node("Message", panel.transform(), {0, 120});

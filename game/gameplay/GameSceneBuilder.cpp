@@ -2,6 +2,7 @@
 
 #include "game/gameplay/BuildKit.h"
 #include "game/gameplay/GameLoader.h"
+#include "game/gameplay/NoLivesContent.h"
 #include "game/gameplay/NScoreScreen.h"
 #include "game/gameplay/NTimeBar.h"
 #include "game/gameplay/ScoreScreenBuilder.h"
@@ -98,20 +99,12 @@ void BuildNoLives(Transform* bar, NTimeBar& tb) {
     dim.set_alpha(0.6f);
     dim.gameObject().Add<TapArea>();
     GameObject& panel = BuildKit::Node(&holder.transform(), "Panel");
-    auto& pop = panel.Add<pop_no_vidas>();
-    tb.novidas_pop = Ref<pop_no_vidas>(pop);
-    Transform* p = &panel.transform();
-    Sprite& frame = BuildKit::MakeSprite(p, "Frame", "UI/Pop/frame_small.svg", {760, 640}, {}, 301);
+    Sprite& frame = BuildKit::MakeSprite(&panel.transform(), "Frame", "UI/Pop/frame_small.svg", {760, 640}, {}, 301);
     frame.preserveAspect = false;
-    Text(p, "Title", "Global/NoLives_Title", 68, {0, 220, 0}, 302, kInk);
-    BuildKit::MakeSprite(p, "Heart", "ui/heart.svg", {150, 150}, {0, 80, 0}, 302);
-    Label& next = Text(p, "Next", "Global/NoLives_Next", 40, {0, -30, 0}, 302, kInk);
-    next.style = FontStyle::Regular;
-    Label& timer = Text(p, "Timer", "0:00", 64, {0, -95, 0}, 302, Color::FromHex("#FF5C8A"));
-    pop.vida_timer = Ref<Label>(timer);
-    PillButton(p, "Shop", "ui/coin.svg", "Global/NoLives_Shop", Color::FromHex("#FF8A1F"), {0, -215, 0}, 303, pop,
-               "Comprar");
-    GameObject& close = BuildKit::MakeSprite(p, "Close", "UI/Pop/btn_close.svg", {110, 110}, {330, 270, 0}, 304)
+    pop_no_vidas& pop = NoLivesContent::Build(panel.transform(), 302);
+    tb.novidas_pop = Ref<pop_no_vidas>(pop);
+    GameObject& close = BuildKit::MakeSprite(&panel.transform(), "Close", "UI/Pop/btn_close.svg", {110, 110},
+                                             {330, 270, 0}, 304)
                             .gameObject();
     close.Add<Button>().AddOnClick(pop, "AdClose");
     holder.SetActive(false);

@@ -1,8 +1,10 @@
 #include "game/gameplay/pop_no_vidas.h"
 
+#include "core/ui/pop.h"
 #include "game/gameplay/GameServices.h"
 #include "game/gameplay/NTimeBar.h"
 #include "game/gameplay/TimeBarRules.h"
+#include "home/menu/MenuController.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/Label.h"
 
@@ -36,13 +38,27 @@ void pop_no_vidas::GamePop_close() {
 
 void pop_no_vidas::AdClose() {
     // In a game scene there is no pop-up manager: the pop-up closes itself.
-    GamePop_close();
+    if (!pop::_pop) {
+        GamePop_close();
+        return;
+    }
+    if (return_to_gamefile) {
+        pop::_pop->OpenPop(3, {game_list});
+        return_to_gamefile = false;
+        return;
+    }
+    pop::_pop->ClosePop();
 }
 
 void pop_no_vidas::Comprar() {
     if (!clickable) return;
     return_to_gamefile = false;
-    if (NTimeBar::_bar) NTimeBar::_bar->GoShop();
+    if (MenuController::_menu) {
+        if (auto* manager = gameObject().GetComponentInParent<pop>()) manager->ClosePop();
+        MenuController::_menu->GoShop();
+    } else if (NTimeBar::_bar) {
+        NTimeBar::_bar->GoShop();
+    }
     GameServices::Analytics("Menu", {{"Pantalla", "Tienda"}, {"Acceso_desde", "Popup"}});
 }
 

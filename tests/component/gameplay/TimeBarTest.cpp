@@ -5,6 +5,7 @@
 #include "game/gameplay/GameControllerClass.h"
 #include "game/gameplay/NTimeBar.h"
 #include "game/gameplay/pop_no_vidas.h"
+#include "platform/render/Label.h"
 #include "platform/core/Time.h"
 
 namespace bix::test {
@@ -166,6 +167,31 @@ TEST_F(TimeBarTest, ExitsStoreTheMenuPages) {
         EXPECT_EQ(Prefs::GetInt("MenuGoTo"), c.goTo);
         Frames(2);
         EXPECT_EQ(SceneManager::activeIndex(), kMenuScene);
+    }
+}
+
+}  // namespace
+}  // namespace bix::test
+
+namespace bix::test {
+namespace {
+
+TEST_F(TimeBarTest, NoLivesCountdownShowsTheTimeToTheNextLife) {
+    Bix& b = MakeProfile(3, 1, 0);
+    struct Case {
+        int vidas;
+        float next_vida;
+        const char* shown;
+    } cases[] = {{1, 2600, "13:20"}, {2, 100, "1:40"}, {0, 5399, "29:59"}};
+    LoadGame(2);
+    for (auto& c : cases) {
+        b.vidas = c.vidas;
+        b.next_vida = c.next_vida;
+        Bar().novidas_pop->GamePop();
+        Frames(40);  // the countdown refreshes every half second
+        EXPECT_EQ(Bar().novidas_pop->vida_timer->text(), c.shown) << c.next_vida;
+        Bar().novidas_pop->AdClose();
+        EXPECT_EQ(b.popup_block, 0);
     }
 }
 
