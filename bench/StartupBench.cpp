@@ -65,7 +65,9 @@ fs::path FreshDir(const std::string& name) {
 // A first start: no save, no preferences. The first iteration also starts the embedded service,
 // which then stays up for the process, as it does in the game.
 void StartupFirstRun(benchmark::State& state) {
-    int frames = 0, run = 0;
+    // Repetitions share the process and so the service: every folder name is new, and the first stays.
+    static int run = 0;
+    int frames = 0;
     for (auto _ : state) {
         state.PauseTiming();
         fs::path dir = FreshDir("bix-bench-startup-first-" + std::to_string(run));
