@@ -3,6 +3,7 @@
 
 #include "GameFixture.h"
 #include "game/gameplay/GameControllerClass.h"
+#include "game/gameplay/GameControllerTemplate.h"
 #include "game/gameplay/ToiSaveControllerScript.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Prefs.h"
@@ -141,6 +142,27 @@ TEST_F(GameControllerTest, AnErrorBelowZeroEndsTheGameNextFrame) {
     Frames(1);
     EXPECT_TRUE(Logged("[FinPartida]"));
     EXPECT_FALSE(game);
+}
+
+}  // namespace
+}  // namespace bix::test
+
+namespace bix::test {
+namespace {
+
+TEST_F(GameControllerTest, TheTemplateGameLevelsUpOnEveryHit) {
+    world().BeginBatch();
+    GameObject& root = world().Create("Template");
+    auto& g = root.Add<GameControllerTemplate>();
+    world().EndBatch();
+    Frames(1);
+    EXPECT_EQ(GameControllerTemplate::_GameController.get(), &g);
+    for (int level = 1; level <= 4; ++level) {
+        EXPECT_TRUE(g.Acierto());
+        EXPECT_EQ(g.nivel, level);
+    }
+    // Past its single row the hits needed stay one: no growth values were given.
+    EXPECT_EQ(g.HitsNeeded(), 1);
 }
 
 }  // namespace

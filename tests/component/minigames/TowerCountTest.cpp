@@ -8,6 +8,8 @@
 #include "minigames/towercount/TowerCount.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
+#include "platform/core/SceneManager.h"
+#include "platform/render/Label.h"
 
 namespace bix::test {
 namespace {
@@ -137,6 +139,33 @@ TEST_F(TowerCountTest, PauseHidesTheKeypadCanvas) {
     EXPECT_FALSE(canvas->activeSelf());
     g.OnUnpause();
     EXPECT_TRUE(canvas->activeSelf());
+}
+
+}  // namespace
+}  // namespace bix::test
+
+namespace bix::test {
+namespace {
+
+TEST_F(GameFixture, TowerCountKeypadIsGeneratedWithItsDigits) {
+    GameObject* root = Prefabs::Instantiate("Games/2");
+    ASSERT_NE(root, nullptr);
+    Seconds(4.6);  // the keys show with the first step
+    for (int d = 0; d <= 9; ++d) {
+        std::string row = d == 0 ? "Row3" : d <= 4 ? "Row1" : "Row2";
+        Transform* key = root->transform().Find("Canvas/Keypad/" + row + "/Key" + std::to_string(d));
+        ASSERT_NE(key, nullptr) << d;
+        auto* b = key->gameObject().GetComponent<sKeyPad_button>();
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(b->no, d);
+        EXPECT_EQ(key->Find("Text")->gameObject().GetComponent<Label>()->text(), std::to_string(d));
+    }
+    auto* pad = root->transform().Find("Canvas/Keypad")->gameObject().GetComponent<sKeyPad>();
+    root->transform().Find("Canvas/Keypad/Row1/Key4")->gameObject().GetComponent<sKeyPad_button>()->Pressed();
+    root->transform().Find("Canvas/Keypad/Row3/Key0")->gameObject().GetComponent<sKeyPad_button>()->Pressed();
+    EXPECT_EQ(pad->input, "40");
+    root->transform().Find("Canvas/Keypad/Row3/Clear")->gameObject().GetComponent<sKeyPad_button>()->Pressed();
+    EXPECT_EQ(pad->input, "");
 }
 
 }  // namespace
