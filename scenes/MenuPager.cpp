@@ -397,8 +397,8 @@ Tab_button& Tab(Transform& card, const char* name, float x, const char* term, co
 }
 
 // A statistic: a caption on the left of a box and its value on the right.
-Ref<Label> Stat(Transform& parent, Vector2 pos, const char* term) {
-    GameObject& box = Node(term, parent, pos);
+Ref<Label> Stat(Transform& parent, const char* name, Vector2 pos, const char* term) {
+    GameObject& box = Node(name, parent, pos);
     Art(box, "Menu/Card/stat_box.svg", {400, 86}, 410, 0).preserveAspect = false;
     Label& cap = Term(Node("Caption", box.transform(), {-182, 2}), term, 30, kInkSoft, 411, 0, true);
     cap.align = Label::Align::Left;
@@ -472,15 +472,18 @@ void StatsPage(GameObject& page, GameFile& file, TweenPosition& buttons) {
          true);
     Term(Node("AllCaption", content.transform(), {215, 170}), "FichaJuego/all_games", 36, kInk, 411, 0, true);
     const float top = 88, step = -98;
-    file.best_highscore = Stat(content.transform(), {-215, top}, "FichaJuego/puntos");
-    file.best_reaction_speed = Stat(content.transform(), {-215, top + step}, "FichaJuego/velocidad");
-    file.best_precision = Stat(content.transform(), {-215, top + 2 * step}, "FichaJuego/precision");
-    file.best_time = Stat(content.transform(), {-215, top + 3 * step}, "FichaJuego/tiempo");
-    file.stat_average = Stat(content.transform(), {215, top}, "FichaJuego/media");
-    file.stat_reaction_speed = Stat(content.transform(), {215, top + step}, "FichaJuego/velocidad");
-    file.stat_precision = Stat(content.transform(), {215, top + 2 * step}, "FichaJuego/precision");
-    file.stat_time = Stat(content.transform(), {215, top + 3 * step}, "FichaJuego/tiempo_medio");
-    file.stat_totalgames = Stat(content.transform(), {215, top + 4 * step}, "FichaJuego/partidas");
+    file.best_highscore = Stat(content.transform(), "BestScore", {-215, top}, "FichaJuego/puntos");
+    file.best_reaction_speed =
+        Stat(content.transform(), "BestSpeed", {-215, top + step}, "FichaJuego/velocidad");
+    file.best_precision =
+        Stat(content.transform(), "BestPrecision", {-215, top + 2 * step}, "FichaJuego/precision");
+    file.best_time = Stat(content.transform(), "BestTime", {-215, top + 3 * step}, "FichaJuego/tiempo");
+    file.stat_average = Stat(content.transform(), "Average", {215, top}, "FichaJuego/media");
+    file.stat_reaction_speed = Stat(content.transform(), "Speed", {215, top + step}, "FichaJuego/velocidad");
+    file.stat_precision =
+        Stat(content.transform(), "Precision", {215, top + 2 * step}, "FichaJuego/precision");
+    file.stat_time = Stat(content.transform(), "Time", {215, top + 3 * step}, "FichaJuego/tiempo_medio");
+    file.stat_totalgames = Stat(content.transform(), "Games", {215, top + 4 * step}, "FichaJuego/partidas");
     content.SetActive(false);
 
     GameObject& block = Node("Block", page.transform(), {0, 0});

@@ -46,10 +46,9 @@ std::string GameCardFormat::Percent(int part, int whole) {
 
 std::string GameCardFormat::MinutesSeconds(double seconds, bool roundSeconds) {
     if (!std::isfinite(seconds) || seconds < 0) seconds = 0;
-    double m = std::floor(seconds / 60.0);
-    double rest = seconds - 60.0 * m;
-    int64_t s = roundSeconds ? NumberFormat::RoundToInt(rest) : static_cast<int64_t>(std::floor(rest));
-    return std::to_string(static_cast<int64_t>(m)) + "m " + std::to_string(s) + "s";
+    // Rounded before the split, so 59.8 s reads "1m 0s" and never "0m 60s".
+    const int64_t total = roundSeconds ? NumberFormat::RoundToInt(seconds) : static_cast<int64_t>(std::floor(seconds));
+    return std::to_string(total / 60) + "m " + std::to_string(total % 60) + "s";
 }
 
 GameCardFormat::Stats GameCardFormat::StatsLabels(const BixGame& g) {

@@ -10,6 +10,7 @@
 #include "game/catalogue/GamesCatalogue.h"
 #include "game/catalogue/GamesMenuOrder.h"
 #include "game/catalogue/Tab_button.h"
+#include "game/gameplay/pop_no_vidas.h"
 #include "home/menu/MenuController.h"
 #include "home/menu/MenuFeedback.h"
 #include "platform/anim/Animator.h"
@@ -173,6 +174,8 @@ void GameFile::StartGame() {
     if (!bix->CanPlay()) {
         pop* layer = pop::_pop.get();
         if (layer && !layer->pops.empty() && layer->pops[0]) {
+            if (auto* panel = layer->pops[0]->GetComponentInChildren<pop_no_vidas>(true))
+                panel->return_to_gamefile = true;
             layer->OpenPop(0, {Ref<GameObject>(gameObject()), game_list});
         }
         gameObject().SetActive(false);

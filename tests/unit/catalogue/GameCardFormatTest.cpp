@@ -62,6 +62,8 @@ TEST(GameCardFormatTest, StatisticsLabels) {
         {"totals without a count of games: the average is the hits", 0, 0, 0.f, 9, 3, 48.f, 0,
          {"0", "0s", "0", "0m 0s", "9", "4.0s", "75", "0m 0s", "0"}},
         {"the rounded average", 0, 0, 0.f, 5, 0, 0.f, 2, {"0", "0s", "0", "0m 0s", "2", "0.0s", "100", "0m 0s", "2"}},
+        {"a best game just under a minute rounds to the minute", 1, 1, 59.8f, 1, 1, 59.8f, 1,
+         {"1", "29.9s", "50", "1m 0s", "1", "29.9s", "50", "0m 59s", "1"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
