@@ -106,9 +106,12 @@ GameRanking::Layout GameRanking::Plan(const BixGame& g, const std::string& alias
                        g.top10_av_color_mancha2.size(), g.top10_av_pelo.size(), g.top10_av_cabeza.size(),
                        g.top10_av_disfraz.size()})
         n = std::min(n, len);  // a record whose arrays disagree shows only the rows it fully has
+    // Names in the record are already cleaned ("vacio" reads "anonimus"): compare like with like, or
+    // a player without a name would never find their row and show twice.
+    const std::string shownAlias = TopTenEntry::CleanName(alias);
     int own = -1;
     for (size_t i = 0; i < n; ++i) {
-        if (g.top10_names[i] != alias || g.top10_scores[i] != g.highscore) continue;
+        if (g.top10_names[i] != shownAlias || g.top10_scores[i] != g.highscore) continue;
         if (own < 0) own = static_cast<int>(i);
         if (static_cast<int>(i) + 1 == g.rank_pos) {
             own = static_cast<int>(i);
@@ -135,7 +138,7 @@ GameRanking::Layout GameRanking::Plan(const BixGame& g, const std::string& alias
     if (own < 0) {
         Row r;
         r.position = std::to_string(g.rank_pos);
-        r.name = TopTenEntry::CleanName(alias);
+        r.name = shownAlias;
         r.score = std::to_string(g.highscore);
         r.player = true;
         r.ownLook = true;

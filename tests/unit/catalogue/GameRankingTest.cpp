@@ -117,6 +117,7 @@ TEST(GameRankingTest, PlayersOwnRowWithTies) {
         BixGame game;
         std::vector<int> highlighted;
         bool appended;
+        const char* alias = "me";
     } cases[] = {
         {"found in the list", Ranked({{"ana", 90}, {"me", 80}, {"bo", 70}}, 2, 80), {1}, false},
         {"same alias, other score: only the one with the high score",
@@ -128,17 +129,21 @@ TEST(GameRankingTest, PlayersOwnRowWithTies) {
         {"tied scores of other players change nothing", Ranked({{"ana", 80}, {"bo", 80}}, 9, 80), {2}, true},
         {"not in the list: appended below", Ranked({{"ana", 90}, {"bo", 70}}, 31, 12), {2}, true},
         {"an empty list: only the player", Ranked({}, 0, 0), {0}, true},
+        // The list shows an unnamed player as "anonimus": that row is still the player's.
+        {"a player without a name is found under the shown name",
+         Ranked({{"ana", 90}, {"anonimus", 80}}, 2, 80), {1}, false, "vacio"},
+        {"a player without a name, not in the list", Ranked({{"ana", 90}}, 7, 3), {1}, true, "vacio"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        auto l = GameRanking::Plan(c.game, "me");
+        auto l = GameRanking::Plan(c.game, c.alias);
         EXPECT_EQ(Highlighted(l), c.highlighted);
         EXPECT_EQ(l.playerAppended, c.appended);
         EXPECT_EQ(l.rows.size(), c.game.topTenSize() + (c.appended ? 1 : 0));
         if (c.appended) {
             const auto& own = l.rows.back();
             EXPECT_EQ(own.position, std::to_string(c.game.rank_pos));
-            EXPECT_EQ(own.name, "me");
+            EXPECT_EQ(own.name, c.alias == std::string("me") ? "me" : "anonimus");
             EXPECT_EQ(own.score, std::to_string(c.game.highscore));
             EXPECT_EQ(own.medal, 3);
             EXPECT_EQ(own.medalScale, 439);
