@@ -8,8 +8,11 @@
 #include "core/ui/pop.h"
 #include "game/catalogue/BtnBenefit_scroll.h"
 #include "game/catalogue/BtnGame.h"
+#include "game/catalogue/GameBarInfo.h"
 #include "game/catalogue/GameFile.h"
+#include "game/catalogue/GameMenuActivator.h"
 #include "game/catalogue/GamesMenuOrder.h"
+#include "game/catalogue/GridListSwitch.h"
 #include "game/catalogue/MindarooGames.h"
 #include "game/catalogue/Tab_Benefits.h"
 #include "game/catalogue/Tab_Estadisticas.h"
@@ -274,13 +277,26 @@ GameObject& GamesPage(Transform& page, GameObject& pageObject) {
     grid.cellHeight = 560;
     grid.maxPerLine = 2;
     grid.sorting = LayoutSorting::Name;
-    auto& room = gridObject.Add<TweenPosition>();
-    room.from = Vector3(-250, 330, 0);
-    room.to = Vector3(-250, 190, 0);
+    // The window itself moves down for the bar: moving the grid inside it would be undone by the
+    // view keeping its content's top edge at the window's.
+    auto& room = scroll.Add<TweenPosition>();
+    room.from = Vector3(0, -90, 0);
+    room.to = Vector3(0, -230, 0);
     room.duration = 0.25f;
     room.curve = AnimationCurve::EaseOut();
+    ctrl.grid_tween = room;
     ctrl.grid = gridObject;
     ctrl.game_list = scroll;
+
+    // The list comes back whenever the page is shown again.
+    auto& activator = root.Add<GameMenuActivator>();
+    activator.game_list = scroll;
+    activator.game_filter = filter;
+    auto& layouts = root.Add<GridListSwitch>();
+    layouts.grid = grid;
+    layouts.gamesCTRL = ctrl;
+    layouts.center_grid0 = scroll.transform().localPosition;
+    layouts.size_grid0 = Vector3(clip.size.x, clip.size.y, 0);
     (void)pageObject;
     return root;
 }
@@ -328,6 +344,9 @@ void BuildGameButton(GameObject& root) {
     Art(tick, "Menu/Games/tick.svg", {96, 96}, 14, L);
     tick.SetActive(false);
     btn.tutoCheck = tick;
+    // Under the filter button the drawings go.
+    auto& info = root.Add<GameBarInfo>();
+    info.svgs = {Ref<GameObject>(thumb), Ref<GameObject>(btn.svg_intel1->gameObject())};
 }
 
 // -------------------------------------------------------------------------------------- the card

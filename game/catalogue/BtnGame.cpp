@@ -27,7 +27,7 @@ const MethodTable& BtnGame::Methods() const {
     return table;
 }
 
-void BtnGame::OnEnable() {
+void BtnGame::Refresh() {
     Bix* bix = Bix::_bix.get();
     if (!bix) return;
     if (!bix->tuto) {

@@ -29,8 +29,11 @@ public:
     Ref<TapArea> tap;
 
     void pop_game_info();
+    // Badge, tutorial tick and tap from the button's game; run on every enable and once the page has
+    // filled a new button (its first enable comes before it knows its game).
+    void Refresh();
 
-    void OnEnable() override;
+    void OnEnable() override { Refresh(); }
     const MethodTable& Methods() const override;
 };
 

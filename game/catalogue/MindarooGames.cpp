@@ -118,6 +118,7 @@ void MindarooGames::MakeButtons() {
             if (Transform* holder = icon->transform().parent())
                 holder->gameObject().SetActive(!drawing.empty());
         }
+        if (copy->activeInHierarchy()) btn->Refresh();
         rec.button = Ref<GameObject>(*copy);
         L_Clones.emplace_back(*copy);
     }
@@ -221,10 +222,9 @@ void MindarooGames::FilterIntel_set() {
     for (auto& icon : ico_intel)
         if (GameObject* g = icon.get())
             if (auto* a = g->GetComponent<TapArea>()) a->set_enabled(true);
-    if (GameObject* g = grid.get()) {
+    if (GameObject* g = grid.get())
         if (auto* layout = g->GetComponent<Grid>()) layout->sorting = LayoutSorting::ChildOrder;
-        if (auto* t = g->GetComponent<TweenPosition>()) t->PlayForward();
-    }
+    if (grid_tween) grid_tween->PlayForward();
 }
 
 void MindarooGames::FilterIntel_unset() {
@@ -232,8 +232,7 @@ void MindarooGames::FilterIntel_unset() {
     for (auto& icon : ico_intel)
         if (GameObject* g = icon.get())
             if (auto* a = g->GetComponent<TapArea>()) a->set_enabled(false);
-    if (GameObject* g = grid.get())
-        if (auto* t = g->GetComponent<TweenPosition>()) t->PlayReverse();
+    if (grid_tween) grid_tween->PlayReverse();
 }
 
 void MindarooGames::FilterIntel(const std::string& code) {

@@ -1,10 +1,14 @@
 // The games page in the menu scene: the buttons it makes, the filters, and what a tap opens.
 #include "MenuFixture.h"
 #include "game/catalogue/BtnGame.h"
+#include "game/catalogue/GameBarInfo.h"
 #include "game/catalogue/GameFile.h"
 #include "game/catalogue/GameShortcut.h"
 #include "game/catalogue/GamesMenuOrder.h"
 #include "game/catalogue/MindarooGames.h"
+#include "platform/input/TapArea.h"
+#include "platform/render/Clip.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/render/Label.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/LocalizedLabel.h"
@@ -62,11 +66,88 @@ TEST_F(GamesPageTest, OneButtonPerGameInLevelOrder) {
     EXPECT_EQ(simon->thumbnail->path(), bix->tha_games.front().thumbnail);
 }
 
-TEST_F(GamesPageTest, TutorialShowsSix) {
+TEST_F(GamesPageTest, TutorialShowsSixAndTicksThePlayedOnes) {
     SetLevel(1);
     bix->tuto = true;
+    // Simon was played in this tutorial; Tower count's achievement already counts hits.
+    Prefs::SetInt("j1", 1);
+    Logros::_o->Find(bix->tha_games[1].logro_id)->interacciones = 1;
     Open(2, 3);
     EXPECT_EQ(page().L_Clones.size(), 6u);
+    struct Case {
+        int id;
+        bool ticked, tappable;
+    } cases[] = {{1, true, true}, {2, true, false}, {7, false, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        auto* b = ButtonOf(c.id).GetComponent<BtnGame>();
+        EXPECT_EQ(b->tutoCheck->activeSelf(), c.ticked) << "from the page's first view";
+        EXPECT_EQ(b->tap->enabled(), c.tappable);
+    }
+}
+
+// Top and bottom edges (UI units) of the first button the grid lays out, and the window's top edge.
+struct RowEdges {
+    float top, windowTop;
+};
+
+TEST_F(GamesPageTest, TheIntelligenceBarNeverCoversTheFirstRow) {
+    SetLevel(20);
+    Open(2, 3);
+    auto edges = [&] {
+        GameObject& first = ButtonOf(Laid().front());
+        const auto* tap = first.GetComponent<TapArea>();
+        const Clip* clip = page().scroll->GetComponent<Clip>();
+        return RowEdges{first.transform().position().y + tap->size.y * 0.5f,
+                        page().scroll->transform().position().y + clip->size.y * 0.5f};
+    };
+    auto barBottom = [&] {
+        return page().intel_bar->transform().position().y - 80.0f;  // half the bar's drawing
+    };
+    const RowEdges rest = edges();
+    EXPECT_LE(rest.top, rest.windowTop) << "the first row starts inside the window";
+
+    page().ClickToFilter();  // the bar opens
+    Seconds(1);
+    EXPECT_LE(edges().top, barBottom());
+    page().FilterIntel("LM");
+    Seconds(1);
+    RowEdges open = edges();
+    EXPECT_LE(open.top, barBottom()) << "choosing an intelligence keeps the room";
+    EXPECT_LE(open.top, open.windowTop);
+    page().ClickToFilter();  // rank: the bar closes
+    Seconds(1);
+    RowEdges closed = edges();
+    EXPECT_NEAR(closed.top, rest.top, 1.0f) << "the first row is back where it was, not scrolled off";
+}
+
+TEST_F(GamesPageTest, ButtonDrawingsHideUnderTheHeader) {
+    Open(2, 3);
+    GameObject& holder = World::Get().Create("Info", &Find("UI Root")->transform());
+    auto& info = holder.Add<GameBarInfo>();
+    GameObject& a = World::Get().Create("A", &holder.transform());
+    GameObject& b = World::Get().Create("B", &holder.transform());
+    info.svgs = {Ref<GameObject>(a), Ref<GameObject>(b)};
+    // UI heights against the line at 0.67 of half the 1920-high screen (643.2), in the order met.
+    struct Step {
+        float y;
+        bool shown;
+    } steps[] = {{0, true}, {643, true}, {644, false}, {900, false}, {643.3f, false}, {643.1f, true}, {-900, true}};
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.y);
+        holder.transform().localPosition = Vector3(0, s.y, 0);
+        Frames(1);
+        EXPECT_EQ(a.activeSelf(), s.shown);
+        EXPECT_EQ(b.activeSelf(), s.shown);
+        EXPECT_EQ(info.up, !s.shown);
+    }
+    // A game button carries one for its drawing and its intelligence icon.
+    auto* bar = ButtonOf(1).GetComponent<GameBarInfo>();
+    ASSERT_TRUE(bar);
+    auto* btn = ButtonOf(1).GetComponent<BtnGame>();
+    ASSERT_EQ(bar->svgs.size(), 2u);
+    EXPECT_EQ(bar->svgs[0].get(), &btn->thumbnail->gameObject());
+    EXPECT_EQ(bar->svgs[1].get(), &btn->svg_intel1->gameObject());
 }
 
 TEST_F(GamesPageTest, FiltersCycleAndNameTheButtons) {
