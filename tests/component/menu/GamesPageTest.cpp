@@ -11,6 +11,7 @@
 #include "platform/ui/ScrollView.h"
 #include "platform/render/Label.h"
 #include "platform/render/Sprite.h"
+#include "platform/text/Localization.h"
 #include "platform/ui/LocalizedLabel.h"
 
 namespace bix::test {
@@ -221,6 +222,27 @@ TEST_F(GamesPageTest, TapOpensTheCardOrTheLockedLevelNotice) {
     EXPECT_EQ(PopOpen(), 3);
     EXPECT_FALSE(card->Play->activeSelf());
     EXPECT_TRUE(card->Unlock->activeSelf());
+}
+
+TEST_F(GamesPageTest, EveryTextOfTheMenuHasItsFourLanguages) {
+    Open(2, 3);
+    GameObject* ui = Find("UI Root");
+    ASSERT_TRUE(ui);
+    ASSERT_TRUE(Prefabs::Instantiate("Notifs/LockEXP_pop", &ui->transform()));  // made on a locked tap
+    std::vector<LocalizedLabel*> labels;
+    ui->GetComponentsInChildren<LocalizedLabel>(labels, true);
+    ASSERT_GT(labels.size(), 20u);
+    const auto& table = Localization::table();
+    for (LocalizedLabel* l : labels) {
+        if (l->term.empty()) continue;
+        for (const char* lang : {"Spanish", "English", "Polski", "Italiano"}) {
+            int index = -1;
+            for (size_t i = 0; i < table.languages().size(); ++i)
+                if (table.languages()[i] == lang) index = static_cast<int>(i);
+            const std::string* text = index < 0 ? nullptr : table.Find(l->term, index);
+            EXPECT_TRUE(text && !text->empty()) << l->term << " in " << lang << " at " << l->gameObject().Path();
+        }
+    }
 }
 
 TEST_F(GamesPageTest, ShortcutsFromAPopup) {
