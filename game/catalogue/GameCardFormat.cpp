@@ -34,12 +34,12 @@ std::optional<GameCardFormat::GameStats> GameCardFormat::ParseGameStats(std::str
     return s;
 }
 
-std::string GameCardFormat::SecondsPerAnswer(double seconds, int answers) {
+std::string GameCardFormat::SecondsPerAnswer(double seconds, int64_t answers) {
     if (answers == 0) return "0s";
     return NumberFormat::N(seconds / answers, 1) + "s";
 }
 
-std::string GameCardFormat::Percent(int part, int whole) {
+std::string GameCardFormat::Percent(int64_t part, int64_t whole) {
     if (whole == 0) return "0";
     return std::to_string(NumberFormat::RoundToInt(static_cast<double>(part) / whole * 100.0));
 }
@@ -53,13 +53,14 @@ std::string GameCardFormat::MinutesSeconds(double seconds, bool roundSeconds) {
 
 GameCardFormat::Stats GameCardFormat::StatsLabels(const BixGame& g) {
     Stats s;
-    const int bestAnswers = g.highscore + g.best_errores;
+    // Sums in 64 bits: the figures come from the service and two large ones must not wrap.
+    const int64_t bestAnswers = int64_t{g.highscore} + g.best_errores;
     s.best_highscore = std::to_string(g.highscore);
     s.best_reaction_speed = SecondsPerAnswer(g.best_tiempo, bestAnswers);
     s.best_precision = Percent(g.highscore, bestAnswers);
     s.best_time = MinutesSeconds(g.best_tiempo, true);
 
-    const int answers = g.aciertosTotales + g.erroresTotales;
+    const int64_t answers = int64_t{g.aciertosTotales} + g.erroresTotales;
     s.stat_average = std::to_string(
         NumberFormat::RoundToInt(static_cast<double>(g.aciertosTotales) / std::max(g.partidasTotales, 1)));
     s.stat_precision = Percent(g.aciertosTotales, answers);

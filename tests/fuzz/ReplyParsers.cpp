@@ -11,6 +11,8 @@
 #include "core/backend/GameSummaryReply.h"
 #include "core/backend/InventoryReply.h"
 #include "core/backend/PurchaseReply.h"
+#include "game/catalogue/GameCardFormat.h"
+#include "game/catalogue/GameRanking.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace bix;
@@ -29,5 +31,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     (void)AchievementReply::Parse(text);
     (void)ExpReply::Parse(text);
     (void)ParsePurchaseReply(text);
+
+    // The game card: its replies go straight into the record and then into row and label texts.
+    BixGame g;
+    if (auto w = GameRanking::ParseSeven(text)) GameRanking::Apply(*w, g);
+    if (auto s = GameRanking::ParseSummary(text)) GameRanking::Apply(*s, g);
+    if (auto st = GameCardFormat::ParseGameStats(text)) {
+        g.partidasTotales = st->partidas;
+        g.aciertosUltima = st->aciertosUltima;
+    }
+    (void)GameRanking::Plan(g, "alias");
+    (void)GameCardFormat::StatsLabels(g);
     return 0;
 }

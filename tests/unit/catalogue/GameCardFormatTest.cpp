@@ -64,6 +64,8 @@ TEST(GameCardFormatTest, StatisticsLabels) {
         {"the rounded average", 0, 0, 0.f, 5, 0, 0.f, 2, {"0", "0s", "0", "0m 0s", "2", "0.0s", "100", "0m 0s", "2"}},
         {"a best game just under a minute rounds to the minute", 1, 1, 59.8f, 1, 1, 59.8f, 1,
          {"1", "29.9s", "50", "1m 0s", "1", "29.9s", "50", "0m 59s", "1"}},
+        {"hits and errors whose sum does not fit an int", 2000000000, 2000000000, 8.f, 2000000000, 2000000000,
+         8.f, 1, {"2000000000", "0.0s", "50", "0m 8s", "2000000000", "0.0s", "50", "0m 8s", "1"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
