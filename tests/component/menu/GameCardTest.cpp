@@ -141,6 +141,22 @@ TEST_F(GameCardTest, NoAccountKeepsTheLoadingAndNoPlaysShowsTheNotice) {
     EXPECT_FALSE(again.tha_stats->activeSelf());
 }
 
+TEST_F(GameCardTest, AGameInDevelopmentAsksForNoRanking) {
+    Player("Dev Tester", {5});
+    Open(2, 3);
+    BixGame& g = *GamesCatalogue::Find(bix->tha_games, 1);
+    g.inDev = true;
+    GameFile& card = Card(1);
+    for (auto list : {&GameFile::RankinSeven, &GameFile::RankingIn}) {
+        (card.*list)();
+        Seconds(2);
+        EXPECT_TRUE(card.tha_loading->activeSelf());
+        EXPECT_FALSE(card.tha_ranking->activeSelf());
+        EXPECT_EQ(g.topTenSize(), 0u) << "no reply filled the record";
+        EXPECT_EQ(g.aciertosTotales, 0);
+    }
+}
+
 TEST_F(GameCardTest, BenefitsRowsFollowTheRecord) {
     Open(2, 3);
     GameFile& card = Card(5);  // two primary intelligences, no secondary
