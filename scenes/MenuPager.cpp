@@ -19,8 +19,11 @@
 #include "game/catalogue/Tab_Info.h"
 #include "game/catalogue/Tab_button.h"
 #include "home/menu/BottomButts.h"
+#include "home/menu/LevelNotice.h"
 #include "home/menu/MenuController.h"
 #include "home/menu/MenuRules.h"
+#include "home/menu/QuickBrain.h"
+#include "home/menu/QuickEvents.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
 #include "platform/anim/TweenPosition.h"
@@ -765,6 +768,119 @@ void BuildLockNotice(GameObject& root) {
     Clickable(ok, {480, 150}, 422, 0, n, "CloseThePop");
 }
 
+// The notices of the levels that open a part of the menu: the new level on its badge, what it opens
+// and a button that goes there (or just puts the notice away).
+struct LevelNoticeArt {
+    const char* path;
+    int level;
+    const char* icon;
+    const char* desc;
+    const char* caption;
+    enum Go { Close, Events, Stats } go;
+};
+constexpr std::array<LevelNoticeArt, 3> kLevelNotices{{
+    {"Notifs/LvlUp/LvlUp_market", 2, "Menu/Dock/games_on.svg", "PopUps/LvlUp_market_desc",
+     "PopUps/btn_Aceptar", LevelNoticeArt::Close},
+    {"Notifs/LvlUp/LvlUp_events", 3, "Menu/Dock/events_on.svg", "PopUps/LvlUp_events_desc",
+     "PopUps/btn_VerEventos", LevelNoticeArt::Events},
+    {"Notifs/LvlUp/LvlUp_4", 4, "Menu/Dock/stats_on.svg", "PopUps/LvlUp_4_desc", "PopUps/btn_VerEstadisticas",
+     LevelNoticeArt::Stats},
+}};
+
+void BuildLevelNotice(GameObject& root, const LevelNoticeArt& art) {
+    root.name = std::string(art.path).substr(std::string(art.path).rfind('/') + 1);
+    auto& notice = root.Add<LevelNotice>();
+    GameObject& ribbon = Node("Ribbon", root.transform(), {0, 400});
+    Art(ribbon, "UI/Pop/ribbon.svg", {820, 190}, 420, 0);
+    Shadowed(Term(Node("Title", ribbon.transform(), {0, 16}), "PopUps/LvlUp_Title", 58, Color::white(), 421,
+                  0, true));
+    GameObject& rays = Node("Rays", root.transform(), {-150, 150});
+    Art(rays, "UI/Levels/levelup_rays.svg", {380, 380}, 418, 0);
+    auto& glow = rays.Add<TweenScale>();
+    glow.from = Vector3(0.9f, 0.9f, 1);
+    glow.to = Vector3(1.05f, 1.05f, 1);
+    glow.duration = 1.2f;
+    glow.style = TweenStyle::PingPong;
+    glow.curve = AnimationCurve::EaseInOut();
+    glow.PlayForward();
+    Art(Node("Badge", root.transform(), {-150, 150}), "UI/TopBar/level_badge.svg", {200, 200}, 420, 0);
+    Shadowed(Text(Node("Level", root.transform(), {-150, 154}), std::to_string(art.level), 80, Color::white(),
+                  421, 0, true));
+    Art(Node("Opens", root.transform(), {150, 150}), art.icon, {200, 200}, 420, 0);
+    Label& desc = Term(Node("Message", root.transform(), {0, -90}), art.desc, 44, kInk, 420, 0, true);
+    desc.maxWidth = 760;
+    desc.maxHeight = 200;
+    desc.shrinkToFit = true;
+    GameObject& go = Node("Button", root.transform(), {0, -360});
+    Sprite& pill = Art(go, "ui/button.svg", {520, 140}, 420, 0);
+    pill.preserveAspect = false;
+    pill.sliceBorder = 64;
+    pill.color = Color::FromHex("#4CC35A");
+    Label& caption = Shadowed(
+        Term(Node("Caption", go.transform(), {0, 6}), art.caption, 48, Color::white(), 421, 0, true));
+    caption.maxWidth = 460;
+    caption.shrinkToFit = true;
+    caption.maxHeight = 70;
+    switch (art.go) {
+        case LevelNoticeArt::Events:
+            Clickable(go, {520, 140}, 422, 0, root.Add<QuickEvents>(), "GoEvents");
+            break;
+        case LevelNoticeArt::Stats:
+            Clickable(go, {520, 140}, 422, 0, root.Add<QuickBrain>(), "GoBrain");
+            break;
+        case LevelNoticeArt::Close:
+            Clickable(go, {520, 140}, 422, 0, notice, "ClosePop");
+            break;
+    }
+    if (art.go != LevelNoticeArt::Close) {
+        // The page can wait: the notice also closes without going there.
+        GameObject& close = Node("Close", root.transform(), {390, 440});
+        Art(close, "UI/Pop/btn_close.svg", {130, 130}, 430, 0);
+        Clickable(close, {130, 130}, 431, 0, notice, "ClosePop");
+    }
+}
+
+// A button of a fixed panel: a tinted pill with its caption.
+void PanelButton(Transform& panel, const char* name, Vector2 pos, const char* term, const char* tint,
+                 Component& target, const std::string& method) {
+    GameObject& go = Node(name, panel, pos);
+    Sprite& pill = Art(go, "ui/button.svg", {360, 130}, 420, 0);
+    pill.preserveAspect = false;
+    pill.sliceBorder = 64;
+    pill.color = Color::FromHex(tint);
+    Label& caption =
+        Shadowed(Term(Node("Caption", go.transform(), {0, 6}), term, 44, Color::white(), 421, 0, true));
+    caption.maxWidth = 320;
+    caption.shrinkToFit = true;
+    caption.maxHeight = 64;
+    Clickable(go, {360, 130}, 422, 0, target, method);
+}
+
+// The back key's quit question and the events page's first-visit information.
+void PanelContents(Transform& uiRoot) {
+    Transform* layerT = uiRoot.Find("Pop");
+    pop* manager = layerT ? layerT->gameObject().GetComponent<pop>() : nullptr;
+    if (!manager) return;
+    if (Transform* exitT = uiRoot.Find("Pop/ExitPanel")) {
+        Label& q = Term(Node("Question", *exitT, {0, 110}), "PopUps/Exit_text", 50, kInk, 420, 0, true);
+        q.maxWidth = 740;
+        PanelButton(*exitT, "Leave", {-190, -130}, "PopUps/btn_Salir", "#FF5C8A", *manager, "ExitApp");
+        PanelButton(*exitT, "Stay", {190, -130}, "PopUps/btn_Quedarme", "#4CC35A", *manager, "ClosePop");
+    }
+    if (Transform* infoT = uiRoot.Find("Pop/EventsInfoPanel")) {
+        GameObject& ribbon = Node("Ribbon", *infoT, {0, 400});
+        Art(ribbon, "UI/Pop/ribbon.svg", {820, 190}, 420, 0);
+        Shadowed(Term(Node("Title", ribbon.transform(), {0, 16}), "MenuUI/BU_eventos", 58, Color::white(),
+                      421, 0, true));
+        Art(Node("Icon", *infoT, {0, 150}), "Menu/Dock/events_on.svg", {240, 240}, 420, 0);
+        Label& d = Term(Node("Message", *infoT, {0, -100}), "PopUps/EventsInfo_desc", 42, kInk, 420, 0, true);
+        d.maxWidth = 760;
+        d.maxHeight = 240;
+        d.shrinkToFit = true;
+        PanelButton(*infoT, "Accept", {0, -360}, "PopUps/btn_Aceptar", "#4CC35A", *manager, "ClosePop");
+    }
+}
+
 }  // namespace
 
 GameObject& MenuPager::Build(Scene& scene, Transform& uiRoot) {
@@ -795,6 +911,7 @@ GameObject& MenuPager::Build(Scene& scene, Transform& uiRoot) {
             for (auto& b : menu.botbutts)
                 if (b && b->tap) manager->dock_colliders.emplace_back(*b->tap);
         }
+    PanelContents(uiRoot);
     GameObject& loading = LoadingScreen(uiRoot);
     Card(uiRoot, loading, stripObject, *gamesMenu.GetComponent<MindarooGames>()->game_list);
     return stripObject;
@@ -803,5 +920,10 @@ GameObject& MenuPager::Build(Scene& scene, Transform& uiRoot) {
 BIX_REGISTER_PREFAB(MindarooGames::kButtonPrefab, BuildGameButton);
 BIX_REGISTER_PREFAB(GameFile::kRowPrefab, BuildRankingRow);
 BIX_REGISTER_PREFAB("Notifs/LockEXP_pop", BuildLockNotice);
+[[maybe_unused]] const bool kLevelNoticesRegistered = [] {
+    for (const LevelNoticeArt& art : kLevelNotices)
+        Prefabs::Register(art.path, [&art](GameObject& root) { BuildLevelNotice(root, art); });
+    return true;
+}();
 
 }  // namespace bix

@@ -228,7 +228,10 @@ TEST_F(GamesPageTest, EveryTextOfTheMenuHasItsFourLanguages) {
     Open(2, 3);
     GameObject* ui = Find("UI Root");
     ASSERT_TRUE(ui);
-    ASSERT_TRUE(Prefabs::Instantiate("Notifs/LockEXP_pop", &ui->transform()));  // made on a locked tap
+    // The notices the menu makes on a locked tap and on a level-up.
+    for (const char* notice : {"Notifs/LockEXP_pop", "Notifs/LvlUp/LvlUp_market", "Notifs/LvlUp/LvlUp_events",
+                               "Notifs/LvlUp/LvlUp_4", "Notifs/LvlUp_exp"})
+        ASSERT_TRUE(Prefabs::Instantiate(notice, &ui->transform())) << notice;
     std::vector<LocalizedLabel*> labels;
     ui->GetComponentsInChildren<LocalizedLabel>(labels, true);
     ASSERT_GT(labels.size(), 20u);

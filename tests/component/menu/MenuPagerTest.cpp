@@ -145,6 +145,20 @@ TEST_F(MenuTest, BackKeyOpensAndClosesTheExitPanel) {
     EXPECT_EQ(PopOpen(), -1);
     EXPECT_EQ(Shown(), "00010");
 
+    // The panel asks: staying closes it, leaving quits.
+    Input::InjectKey(Key::Escape, true);
+    Frames(1);
+    Input::InjectKey(Key::Escape, false);
+    ASSERT_TRUE(Tap("UI Root/Pop/ExitPanel/Stay"));
+    EXPECT_EQ(PopOpen(), -1);
+    EXPECT_EQ(Shown(), "00010");
+    EXPECT_FALSE(engine_->quitRequested());
+    Input::InjectKey(Key::Escape, true);
+    Frames(1);
+    Input::InjectKey(Key::Escape, false);
+    ASSERT_TRUE(Tap("UI Root/Pop/ExitPanel/Leave"));
+    EXPECT_TRUE(engine_->quitRequested());
+
     menu().onMarket = true;  // a full-screen form is over the pages
     Input::InjectKey(Key::Escape, true);
     Frames(2);
@@ -157,12 +171,47 @@ TEST_F(MenuTest, EventsInformationOnTheFirstVisitOnly) {
     ASSERT_TRUE(Tap(std::string(kDock) + "Events_square"));
     EXPECT_EQ(PopOpen(), 7);
     EXPECT_EQ(Prefs::GetInt("InfoEvents"), 1);
-    pop::_pop->ClosePop();
+    ASSERT_TRUE(Tap("UI Root/Pop/EventsInfoPanel/Accept"));
+    EXPECT_EQ(PopOpen(), -1);
     menu().GoHome();
     Seconds(1);
     ASSERT_TRUE(Tap(std::string(kDock) + "Events_square"));
     EXPECT_EQ(PopOpen(), -1);
     EXPECT_EQ(menu().get_curr(), 4);
+}
+
+TEST_F(MenuTest, LevelUpNoticeGoesHomeAndItsButtonWhereTheLevelLeads) {
+    struct Case {
+        int level;
+        const char* notice;
+        const char* button;
+        int pageAfter;
+    } cases[] = {
+        {2, "LvlUp_market", "Button", 2},
+        {3, "LvlUp_events", "Button", 4},
+        {4, "LvlUp_4", "Button", 1},
+        {7, "LvlUp_exp", "Collect", 2},
+    };
+    Prefs::SetInt("ValorAPP", 1);
+    Prefs::SetInt("InfoEvents", 1);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.notice);
+        SetLevel(c.level);
+        Open(2, 3);
+        ASSERT_EQ(menu().get_curr(), 3);
+        Prefs::SetInt("lvlup_pop", c.level);
+        Seconds(1);
+        EXPECT_EQ(menu().get_curr(), 2) << "the notice opens on the home page";
+        ASSERT_EQ(PopOpen(), pop::kHosted);
+        const std::string at = std::string("UI Root/Pop/") + c.notice;
+        ASSERT_TRUE(Find(at));
+        EXPECT_EQ(Prefs::GetInt("lvlup_pop"), 0) << "shown once";
+        ASSERT_TRUE(Tap(at + "/" + c.button));
+        Seconds(1);
+        EXPECT_EQ(PopOpen(), -1);
+        EXPECT_EQ(menu().get_curr(), c.pageAfter);
+        EXPECT_FALSE(Find(at)) << "the notice goes with its pop-up";
+    }
 }
 
 TEST_F(MenuTest, DockStaysAliveWhatEverTheLoadingOrder) {
