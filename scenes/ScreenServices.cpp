@@ -191,9 +191,10 @@ GameObject& Burst(Scene& scene) {
     return burst;
 }
 
-GameObject& SceneTitle(Transform& uiRoot, const std::string& name) {
-    GameObject& t = Node("SceneName", uiRoot, {0, 0});
-    Label& l = Text(t, name, 64, kInkColor, 10, true);
+GameObject& NotBuiltNotice(Transform& uiRoot, const std::string& term) {
+    GameObject& t = Node("NotBuilt", uiRoot, {0, 0});
+    Label& l = Term(t, term, 52, kInkColor, 10, true);
+    l.maxWidth = 860;
     l.shadowColor = Color(1, 1, 1, 0.5f);
     return t;
 }

@@ -18,7 +18,8 @@ GameObject& TopBar(Transform& uiRoot);                 // the top bar, slid in
 GameObject& PopLayer(Transform& uiRoot);               // the pop-up manager with its twelve panels
 GameObject& Tooltip(Transform& uiRoot);                // the information tooltip
 GameObject& Burst(Scene& scene);                       // the reward burst, in the world
-GameObject& SceneTitle(Transform& uiRoot, const std::string& name);  // a scene still waiting for its content
+// A screen whose content this version does not have yet says so, instead of standing empty.
+GameObject& NotBuiltNotice(Transform& uiRoot, const std::string& term);
 
 }  // namespace ScreenServices
 }  // namespace bix

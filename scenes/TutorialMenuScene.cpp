@@ -6,11 +6,12 @@
 
 namespace bix {
 namespace {
-// The first-run menu's shared services; the onboarding joins here when it lands.
+// The first-run menu's shared services; the onboarding joins here when it lands, until then a new
+// player reads that welcome and sign-up are not in this version.
 void BuildTutorialMenuScene(Scene& scene) {
     scene.Create("Main Camera").Add<Camera>();
     GameObject& ui = ScreenServices::UIRootOf(scene);
-    ScreenServices::SceneTitle(ui.transform(), scene.name);
+    ScreenServices::NotBuiltNotice(ui.transform(), "Onboarding/not_built");
     ScreenServices::TopBar(ui.transform());
     ScreenServices::Tooltip(ui.transform());
     ScreenServices::Burst(scene);
