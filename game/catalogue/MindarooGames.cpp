@@ -20,6 +20,7 @@
 #include "platform/ui/Grid.h"
 #include "platform/ui/LocalizedLabel.h"
 #include "platform/ui/ScrollView.h"
+#include "platform/ui/SpringPanel.h"
 #include "platform/ui/Terms.h"
 
 namespace bix {
@@ -268,7 +269,12 @@ void MindarooGames::CaptionToButtons() {
 }
 
 void MindarooGames::ResetScroll() {
-    if (ScrollView* s = scroll.get()) s->ResetPosition();
+    if (ScrollView* s = scroll.get()) {
+        // A spring still running from the last drag would carry the list off again.
+        if (GameObject* content = s->content.get())
+            if (auto* spring = content->GetComponent<SpringPanel>()) spring->set_enabled(false);
+        s->ResetPosition();
+    }
     if (GameObject* g = grid.get())
         if (auto* layout = g->GetComponent<Grid>()) layout->Reposition();
 }

@@ -9,6 +9,7 @@
 #include "platform/input/TapArea.h"
 #include "platform/render/Clip.h"
 #include "platform/ui/ScrollView.h"
+#include "platform/ui/SpringPanel.h"
 #include "platform/render/Label.h"
 #include "platform/render/Sprite.h"
 #include "platform/text/Localization.h"
@@ -120,6 +121,14 @@ TEST_F(GamesPageTest, TheIntelligenceBarNeverCoversTheFirstRow) {
     Seconds(1);
     RowEdges closed = edges();
     EXPECT_NEAR(closed.top, rest.top, 1.0f) << "the first row is back where it was, not scrolled off";
+
+    // A filter tapped while the list still springs back from a drag starts at the top all the same.
+    GameObject& content = *page().scroll->content;
+    SpringPanel::Begin(content, content.transform().localPosition + Vector3(0, 900, 0), 4);
+    Frames(2);
+    page().ClickToFilter();
+    Seconds(2);
+    EXPECT_NEAR(edges().top, rest.top, 1.0f);
 }
 
 TEST_F(GamesPageTest, ButtonDrawingsHideUnderTheHeader) {
