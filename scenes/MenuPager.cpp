@@ -548,7 +548,7 @@ void BenefitsPage(GameObject& page, GameFile& file, TweenPosition& buttons, Game
     Sprite& back = Art(Node("Back", page.transform(), {0, -110}), "Menu/Card/page.svg", {880, 980}, 404, 0);
     back.preserveAspect = false;
     back.color = Color::FromHex("#F4F7FC");
-    Label& title = Text(Node("Title", page.transform(), {0, 345}), "", 40, kInk, 411, 0, true);
+    Label& title = Text(Node("Title", page.transform(), {0, 326}), "", 40, kInk, 411, 0, true);
     title.maxWidth = 800;
     title.shrinkToFit = true;
     title.maxHeight = 56;
