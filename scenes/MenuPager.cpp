@@ -703,6 +703,14 @@ void Card(Transform& uiRoot, GameObject& loading, GameObject& menuCenter, GameOb
     Tap(unlock, {500, 150}, 412, 0);  // takes the tap so nothing under it hears it
     unlock.SetActive(false);
     file.Unlock = unlock;
+    GameObject& soon = Node("Soon", buttons.transform(), {0, 0});
+    Sprite& soonArt = Art(soon, "Menu/Card/btn_unlock.svg", {500, 150}, 410, 0);
+    soonArt.color = Color::FromHex("#B8C2D6");
+    Shadowed(Term(Node("Caption", soon.transform(), {0, 10}), "FichaJuego/proximamente", 46, Color::white(), 411,
+                  0, true));
+    Tap(soon, {500, 150}, 412, 0);
+    soon.SetActive(false);
+    file.Soon = soon;
     GameObject& share = Node("Share", panel.transform(), {300, -610});
     Art(share, "Menu/Card/share.svg", {130, 130}, 410, 0);
     Clickable(share, {130, 130}, 412, 0, file, "GoSocial");

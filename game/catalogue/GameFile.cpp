@@ -96,7 +96,10 @@ void GameFile::OnEnable() {
     if (!g) return;
     opened_ = true;
     const bool playable = GamesMenuOrder::Playable(*g);
-    SetActive(Play, playable);
+    // A game whose board is not in this version gets no Play: the loader would have nothing to show.
+    const bool built = Prefabs::Exists("Games/" + std::to_string(g->id));
+    SetActive(Play, playable && built);
+    SetActive(Soon, playable && !built);
     SetActive(Unlock, !playable);
     if (Unlock)
         if (auto* caption = Unlock->GetComponentInChildren<LocalizedLabel>(true)) {

@@ -33,6 +33,7 @@ public:
     Ref<Label> game_title, game_desc, game_rank, game_highscore;
     Ref<Sprite> thumbnail;
     Ref<GameObject> MenuCenter, game_list, loadingGame, Play, Unlock;
+    Ref<GameObject> Soon;  // in place of Play for a game this version cannot load yet
     Ref<Tab_button> ini_tab, stats_tab;
     Ref<GameObject> RANKING, tha_ranking, STATS, tha_stats, tha_statsblock, tha_stats_nodata,
         tha_stats_registrate, BENEFITS;

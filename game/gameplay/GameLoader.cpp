@@ -8,6 +8,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Prefs.h"
 #include "platform/core/SceneManager.h"
+#include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "scenes/SceneNames.h"
 
@@ -33,7 +34,15 @@ void GameLoader::GOGO() {
     if (Prefabs::Exists(path)) {
         if (GameObject* g = Prefabs::Instantiate(path)) current_game = Ref<GameObject>(g);
     } else {
+        // Nothing to play: back where the player came from rather than an empty scene with no way out.
         LogError("No hay juego " + path);
+        const bool event = SceneManager::activeIndex() == kEventGameScene;
+        Time::set_timeScale(1);
+        Prefs::SetInt("MENU", 2);
+        Prefs::SetInt("MenuGoTo", event ? 4 : 3);
+        SceneManager::LoadScene(GameServices::Tutorial() ? kTutorialMenuScene : kMenuScene);
+        gameObject().SetActive(false);
+        return;
     }
     const std::string intro = "Intro/" + std::to_string(tha_game);
     slides_ = false;

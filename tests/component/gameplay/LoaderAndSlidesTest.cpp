@@ -46,6 +46,8 @@ TEST_F(LoaderTest, UnknownGameLoadsNothing) {
     Frames(3);
     EXPECT_FALSE(GameControllerClass::_game);
     EXPECT_TRUE(Logged("No hay juego Games/77"));
+    // The player is taken back to the games page instead of being left on an empty scene.
+    EXPECT_EQ(SceneManager::activeIndex(), kMenuScene);
 }
 
 class SlidesTest : public GameFixture {

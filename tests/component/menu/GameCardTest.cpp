@@ -187,7 +187,29 @@ TEST_F(GameCardTest, BenefitsRowsFollowTheRecord) {
     Frames(2);
     EXPECT_TRUE(Find("UI Root/Pop/GameCardPanel/Share")->activeSelf())
         << "leaving the benefits brings share back";
-    EXPECT_TRUE(card.Play->activeInHierarchy());
+    EXPECT_TRUE(Find("UI Root/Pop/GameCardPanel/Buttons")->activeSelf()) << "and the bottom buttons";
+}
+
+TEST_F(GameCardTest, PlayOnlyForAGameThisVersionCanLoad) {
+    Open(2, 3);
+    struct Case {
+        int id;
+        bool play, soon, unlock;
+    } cases[] = {{1, true, false, false}, {2, true, false, false}, {7, false, true, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        ASSERT_EQ(Prefabs::Exists("Games/" + std::to_string(c.id)), c.play);
+        GameFile& card = Card(c.id);
+        EXPECT_EQ(card.Play->activeSelf(), c.play);
+        EXPECT_EQ(card.Soon->activeSelf(), c.soon);
+        EXPECT_EQ(card.Unlock->activeSelf(), c.unlock);
+        pop::_pop->ClosePop();
+        Frames(2);
+    }
+    SetLevel(3);
+    GameFile& locked = Card(4);
+    EXPECT_FALSE(locked.Soon->activeSelf()) << "a locked game shows its level, built or not";
+    EXPECT_TRUE(locked.Unlock->activeSelf());
 }
 
 TEST_F(GameCardTest, PlayWritesTheLaunchKeysOrOpensNoLives) {
