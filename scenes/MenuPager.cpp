@@ -86,6 +86,14 @@ TapArea& Tap(GameObject& go, Vector2 size, int order, int layer) {
     a.sortingOrder = order;
     return a;
 }
+// A scroll view clipped to its window, which also takes the drags.
+ScrollView& ClippedScroll(GameObject& go, Vector2 size, int order, int layer) {
+    auto& view = go.Add<ScrollView>();
+    auto& clip = go.GetComponent<Clip>() ? *go.GetComponent<Clip>() : go.Add<Clip>();
+    clip.size = size;
+    Tap(go, size, order, layer);
+    return view;
+}
 Button& Clickable(GameObject& go, Vector2 size, int order, int layer, Component& target,
                   const std::string& method) {
     Tap(go, size, order, layer);
@@ -266,11 +274,10 @@ GameObject& GamesPage(Transform& page, GameObject& pageObject) {
 
     // The buttons' scrolling grid.
     GameObject& scroll = Node("Scroll", root.transform(), {0, -90});
-    auto& view = scroll.Add<ScrollView>();
+    const Vector2 window{1080, 1240};
+    auto& view = ClippedScroll(scroll, window, 5, L);
     view.movement = ScrollView::Movement::Vertical;
-    auto& clip = scroll.GetComponent<Clip>() ? *scroll.GetComponent<Clip>() : scroll.Add<Clip>();
-    clip.size = {1080, 1240};
-    ctrl.scrollView = Tap(scroll, {1080, 1240}, 5, L);
+    ctrl.scrollView = *scroll.GetComponent<TapArea>();
     GameObject& content = Node("Content", scroll.transform(), {0, 0});
     view.content = content;
     ctrl.scroll = view;
@@ -299,7 +306,7 @@ GameObject& GamesPage(Transform& page, GameObject& pageObject) {
     layouts.grid = grid;
     layouts.gamesCTRL = ctrl;
     layouts.center_grid0 = scroll.transform().localPosition;
-    layouts.size_grid0 = Vector3(clip.size.x, clip.size.y, 0);
+    layouts.size_grid0 = Vector3(window.x, window.y, 0);
     (void)pageObject;
     return root;
 }
@@ -455,10 +462,7 @@ void RankingPage(GameObject& page, GameFile& file) {
     file.txt_RankingDesc = desc;
 
     GameObject& table = Node("Table", page.transform(), {0, -80});
-    auto& view = table.Add<ScrollView>();
-    auto& clip = table.GetComponent<Clip>() ? *table.GetComponent<Clip>() : table.Add<Clip>();
-    clip.size = {860, 600};
-    Tap(table, {860, 600}, 409, 0);
+    auto& view = ClippedScroll(table, {860, 600}, 409, 0);
     GameObject& content = Node("Rows", table.transform(), {0, 0});
     view.content = content;
     file.rankingScroll = view;
@@ -555,10 +559,7 @@ void BenefitsPage(GameObject& page, GameFile& file, TweenPosition& buttons, Game
     tab.title_label = title;
 
     GameObject& scroll = Node("Scroll", page.transform(), {0, -120});
-    auto& view = scroll.Add<ScrollView>();
-    auto& clip = scroll.GetComponent<Clip>() ? *scroll.GetComponent<Clip>() : scroll.Add<Clip>();
-    clip.size = {860, 860};
-    Tap(scroll, {860, 860}, 409, 0);
+    auto& view = ClippedScroll(scroll, {860, 860}, 409, 0);
     GameObject& list = Node("List", scroll.transform(), {-410, 415});
     view.content = list;
     file.benefitsScroll = view;
