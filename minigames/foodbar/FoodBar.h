@@ -40,7 +40,7 @@ public:
     bool freeze_patience = false;
 
     Ref<Label> likes, time;
-    Ref<GameObject> timebar;  // the time bar's fill
+    Ref<GameObject> timebar;   // the time bar's fill
     Ref<Sprite> timebar_fill;  // the drawing the bar's colour goes to
     Ref<TweenScale> timeheart;
     bool time_update_color = true;

@@ -29,7 +29,8 @@ void BuildFoodBarIntro(GameObject& root) {
 
     GameObject& s0 = BuildKit::Node(pics, "Slide0");
     Transform* t0 = &s0.transform();
-    Sprite& window = BuildKit::MakeSprite(t0, "Window", "Games/FoodBar/window.svg", {600, 480}, {0, 40, 0}, kOrder + 1);
+    Sprite& window =
+        BuildKit::MakeSprite(t0, "Window", "Games/FoodBar/window.svg", {600, 480}, {0, 40, 0}, kOrder + 1);
     window.color = Color::FromHex("#FFD6A5");
     BuildKit::MakeSprite(t0, "Animal", "Games/FoodBar/rabbit.svg", {400, 400}, {0, 30, 0}, kOrder + 2);
     Plate(t0, {0, -200, 0}, "Juego/FoodBar_Carrot");
@@ -39,14 +40,16 @@ void BuildFoodBarIntro(GameObject& root) {
     BuildKit::MakeSprite(t1, "Face", "Games/FoodBar/rabbit_face.svg", {170, 170}, {-250, 180, 0}, kOrder + 2);
     Plate(t1, {60, 180, 0}, "Juego/FoodBar_Carrot");
     BuildKit::MakeSprite(t1, "Feed", "Games/FoodBar/button_feed.svg", {210, 210}, {-130, -60, 0}, kOrder + 3);
-    BuildKit::MakeSprite(t1, "Discard", "Games/FoodBar/button_discard.svg", {210, 210}, {130, -60, 0}, kOrder + 3);
+    BuildKit::MakeSprite(t1, "Discard", "Games/FoodBar/button_discard.svg", {210, 210}, {130, -60, 0},
+                         kOrder + 3);
     BuildKit::MakeSprite(t1, "Hand", "Intro/hand.svg", {120, 150}, {-110, -250, 0}, kOrder + 6);
 
     GameObject& s2 = BuildKit::Node(pics, "Slide2");
     Transform* t2 = &s2.transform();
     BuildKit::MakeSprite(t2, "Face", "Games/FoodBar/cat_face.svg", {220, 220}, {0, 130, 0}, kOrder + 2);
     BuildKit::MakeSprite(t2, "Track", "Games/FoodBar/bar_track.svg", {400, 50}, {60, -60, 0}, kOrder + 2);
-    Sprite& bar = BuildKit::MakeSprite(t2, "Bar", "Games/FoodBar/bar_fill.svg", {380, 32}, {60, -60, 0}, kOrder + 3);
+    Sprite& bar =
+        BuildKit::MakeSprite(t2, "Bar", "Games/FoodBar/bar_fill.svg", {380, 32}, {60, -60, 0}, kOrder + 3);
     bar.preserveAspect = false;
     bar.color = Color::FromHex("#FF8A1F");
     BuildKit::MakeSprite(t2, "Clock", "UI/Game/watch.svg", {100, 100}, {-220, -60, 0}, kOrder + 3);

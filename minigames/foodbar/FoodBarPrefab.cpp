@@ -97,13 +97,15 @@ void BuildFoodBar(GameObject& root) {
     g.animal_label = Ref<Label>(Text(t, "AnimalName", 0.06f, {0, 0.662f, 0}, kUi + 1, kCream));
     Sprite& portrait = BuildKit::MakeSprite(t, "Portrait", "", {0.17f, 0.17f}, {-0.38f, 0.5f, 0}, kUi + 1);
     g.animal_svg_portrait = Ref<Sprite>(portrait);
-    BuildKit::MakeSprite(t, "PortraitFrame", "Games/FoodBar/portrait_frame.svg", {0.2f, 0.2f}, {-0.38f, 0.5f, 0},
-                         kUi);
+    BuildKit::MakeSprite(t, "PortraitFrame", "Games/FoodBar/portrait_frame.svg", {0.2f, 0.2f},
+                         {-0.38f, 0.5f, 0}, kUi);
     // The bar fills from the left edge of its track: the drawing is as wide as the track's half at full
     // scale, so the game's scale-and-move keeps the left end still.
     GameObject& patience = BuildKit::Node(t, "Patience", {0.1f, 0.5f, 0});
     patience.transform().localScale = {0.75f, 1, 1};
-    BuildKit::MakeSprite(&patience.transform(), "Track", "Games/FoodBar/bar_track.svg", {1.0f, 0.075f}, {}, kUi);
+    BuildKit::MakeSprite(&patience.transform(), "Track", "Games/FoodBar/bar_track.svg", {1.0f, 0.075f}, {},
+                         kUi)
+        .preserveAspect = false;
     Sprite& pbar = BuildKit::MakeSprite(&patience.transform(), "Bar", "Games/FoodBar/bar_fill.svg",
                                         {0.7231f, 3.0f}, {}, kUi + 1);
     pbar.preserveAspect = false;
@@ -113,8 +115,8 @@ void BuildFoodBar(GameObject& root) {
 
     // The plate on the counter, with the food's name; it pops in for every animal.
     GameObject& plateNode = BuildKit::Node(t, "Plate", {0, -0.3f, 0});
-    Sprite& plateArt = BuildKit::MakeSprite(&plateNode.transform(), "Art", "Games/FoodBar/plate.svg", {0.74f, 0.3f},
-                                            {}, kPlate);
+    Sprite& plateArt = BuildKit::MakeSprite(&plateNode.transform(), "Art", "Games/FoodBar/plate.svg",
+                                            {0.74f, 0.3f}, {}, kPlate);
     auto& plate = plateNode.Add<Foodstuff_bar>();
     plate.svg_rend = Ref<Sprite>(plateArt);
     Label& food = Text(&plateNode.transform(), "Text", 0.06f, {0, 0.012f, 0}, kPlate + 1, kInk);
@@ -132,14 +134,16 @@ void BuildFoodBar(GameObject& root) {
     g.food_plate = Ref<Foodstuff_bar>(plate);
 
     g.like_anim = Ref<Animator>(MakeButton(t, "Feed", "Games/FoodBar/button_feed.svg", -0.24f, plate, true));
-    g.dislike_anim = Ref<Animator>(MakeButton(t, "Discard", "Games/FoodBar/button_discard.svg", 0.24f, plate, false));
+    g.dislike_anim =
+        Ref<Animator>(MakeButton(t, "Discard", "Games/FoodBar/button_discard.svg", 0.24f, plate, false));
 
     // The game's own top strip: pause, hits, heart and clock, and the time bar under them.
     GameObject& pause = BuildKit::MakeTapSprite(t, "Pause", "Games/FoodBar/pause.svg", {0.13f, 0.13f},
                                                 {-0.44f, 0.9f, 0}, kUi);
     pause.Add<Feedlark_pause>();
     g.likes = Ref<Label>(Text(t, "Likes", 0.055f, {-0.05f, 0.9f, 0}, kUi, kCream));
-    Sprite& heart = BuildKit::MakeSprite(t, "Heart", "Games/FoodBar/heart.svg", {0.08f, 0.08f}, {0.22f, 0.9f, 0}, kUi);
+    Sprite& heart =
+        BuildKit::MakeSprite(t, "Heart", "Games/FoodBar/heart.svg", {0.08f, 0.08f}, {0.22f, 0.9f, 0}, kUi);
     auto& beat = heart.gameObject().Add<TweenScale>();
     beat.from = Vector3::one();
     beat.to = {1.35f, 1.35f, 1};
@@ -150,7 +154,9 @@ void BuildFoodBar(GameObject& root) {
 
     GameObject& timeNode = BuildKit::Node(t, "TimeBar", {0, 0.8f, 0});
     timeNode.transform().localScale = {1.4f, 1, 1};
-    BuildKit::MakeSprite(&timeNode.transform(), "Track", "Games/FoodBar/bar_track.svg", {0.75f, 0.05f}, {}, kUi);
+    BuildKit::MakeSprite(&timeNode.transform(), "Track", "Games/FoodBar/bar_track.svg", {0.75f, 0.05f}, {},
+                         kUi)
+        .preserveAspect = false;
     Sprite& fill = BuildKit::MakeSprite(&timeNode.transform(), "Fill", "Games/FoodBar/bar_fill.svg",
                                         {0.7188f, 0.036f}, {}, kUi + 1);
     fill.preserveAspect = false;

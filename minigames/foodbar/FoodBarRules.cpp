@@ -8,11 +8,17 @@
 
 namespace bix {
 
-float FoodBarRules::PatienceTime(int nivel) { return std::max(1.45f, 6.0f - 0.1f * static_cast<float>(nivel)); }
+float FoodBarRules::PatienceTime(int nivel) {
+    return std::max(1.45f, 6.0f - 0.1f * static_cast<float>(nivel));
+}
 
-float FoodBarRules::SecondsPerHit(int nivel) { return std::max(2.25f, 3.7f - 0.05f * static_cast<float>(nivel)); }
+float FoodBarRules::SecondsPerHit(int nivel) {
+    return std::max(2.25f, 3.7f - 0.05f * static_cast<float>(nivel));
+}
 
-float FoodBarRules::SecondsPerError(int nivel) { return 3.5f + 0.05f * static_cast<float>(nivel); }
+float FoodBarRules::SecondsPerError(int nivel) {
+    return 3.5f + 0.05f * static_cast<float>(nivel);
+}
 
 int FoodBarRules::NextAnimal(int count, int previous, int draw, int otherDraw) {
     if (count <= 0) return -1;

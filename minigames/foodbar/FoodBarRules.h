@@ -18,9 +18,9 @@ class FoodBarRules {
 public:
     static constexpr int kMaxInARow = 4;
 
-    static float PatienceTime(int nivel);    // 6 s down by 0.1 a level, at least 1.45 s
-    static float SecondsPerHit(int nivel);   // 3.7 s down by 0.05 a level, at least 2.25 s
-    static float SecondsPerError(int nivel); // 3.5 s up by 0.05 a level
+    static float PatienceTime(int nivel);     // 6 s down by 0.1 a level, at least 1.45 s
+    static float SecondsPerHit(int nivel);    // 3.7 s down by 0.05 a level, at least 2.25 s
+    static float SecondsPerError(int nivel);  // 3.5 s up by 0.05 a level
 
     // The next animal from a draw in [0, count) and a draw among the other count - 1 indices; never
     // the previous one when there is another to choose. -1 without animals.
@@ -33,7 +33,8 @@ public:
     static std::vector<int> Disliked(int foodCount, const std::vector<int>& liked);
     // The food to offer, its index in the food list; -1 when there is none. An animal that likes every
     // food (or none) is offered what it has, so the streak never asks for a food that does not exist.
-    static int ChooseFood(int r, FoodStreak& streak, const std::vector<int>& liked, int foodCount, bool& isLiked);
+    static int ChooseFood(int r, FoodStreak& streak, const std::vector<int>& liked, int foodCount,
+                          bool& isLiked);
 
     static bool Likes(const std::vector<int>& liked, int id);
     static bool Right(bool liked, bool fed) { return liked == fed; }
@@ -41,7 +42,8 @@ public:
     // "mm:ss" of the time left, rounded up before it is split; 0 and less show "00:00".
     static std::string ClockText(float tiempoRestante);
     // The bar's colour at fraction p of the full minute; alpha stays that of `current`.
-    static Color BarColor(float p, const Color& current, const Color& green, const Color& yellow, const Color& red);
+    static Color BarColor(float p, const Color& current, const Color& green, const Color& yellow,
+                          const Color& red);
 };
 
 }  // namespace bix

@@ -28,10 +28,11 @@ bool Decide(bool right, std::string& why) {
 }
 
 const bool registered = [] {
-    ScriptRunner::RegisterCommand("foodbar-right",
-                                  [](const std::vector<std::string>&, std::string& why) { return Decide(true, why); });
-    ScriptRunner::RegisterCommand("foodbar-wrong",
-                                  [](const std::vector<std::string>&, std::string& why) { return Decide(false, why); });
+    ScriptRunner::RegisterCommand(
+        "foodbar-right", [](const std::vector<std::string>&, std::string& why) { return Decide(true, why); });
+    ScriptRunner::RegisterCommand("foodbar-wrong", [](const std::vector<std::string>&, std::string& why) {
+        return Decide(false, why);
+    });
     return true;
 }();
 

@@ -42,7 +42,9 @@ void Foodstuff_bar::Error() {
     if (ctrl) ctrl->Error();
 }
 
-void Foodstuff_bar::Out() { gameObject().SetActive(false); }
+void Foodstuff_bar::Out() {
+    gameObject().SetActive(false);
+}
 
 const MethodTable& Foodstuff_bar::Methods() const {
     static const MethodTable table = MethodTable::Of<Foodstuff_bar>({

@@ -12,7 +12,7 @@ class TweenScale;
 // The plate on the counter with the name of the food on offer.
 class Foodstuff_bar : public Component {
 public:
-    int id = 0;   // the offered food's index in FoodBar::foods
+    int id = 0;  // the offered food's index in FoodBar::foods
     int pos = 0;
     Ref<Sprite> svg_rend;
     Ref<Label> text;

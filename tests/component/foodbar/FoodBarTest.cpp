@@ -31,11 +31,14 @@ protected:
         return *g;
     }
     void Tap(FoodBar& g, const char* button) {
-        g.transform().Find(button)->gameObject().GetComponent<FoodBar_button>()->OnPointerDown(PointerEvent{});
+        g.transform().Find(button)->gameObject().GetComponent<FoodBar_button>()->OnPointerDown(
+            PointerEvent{});
     }
     // The button that is right, or wrong, for the food on the plate.
     const char* Button(FoodBar& g, bool right) { return g.food_plate->liked() == right ? "Feed" : "Discard"; }
-    Animator& Anim(FoodBar& g, const char* path) { return *g.transform().Find(path)->gameObject().GetComponent<Animator>(); }
+    Animator& Anim(FoodBar& g, const char* path) {
+        return *g.transform().Find(path)->gameObject().GetComponent<Animator>();
+    }
 };
 
 TEST_F(FoodBarTest, AnAnimalComesWithAFoodAndTheButtonsWaitHalfASecond) {

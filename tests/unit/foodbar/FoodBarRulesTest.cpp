@@ -15,9 +15,9 @@ TEST(FoodBarRulesTest, PatienceAndSecondsByLevel) {
         int nivel;
         float patience, hit, error;
     } cases[] = {
-        {0, 6.0f, 3.7f, 3.5f},   {1, 5.9f, 3.65f, 3.55f}, {10, 5.0f, 3.2f, 4.0f},  {28, 3.2f, 2.3f, 4.9f},
-        {29, 3.1f, 2.25f, 4.95f}, {30, 3.0f, 2.25f, 5.0f}, {45, 1.5f, 2.25f, 5.75f}, {46, 1.45f, 2.25f, 5.8f},
-        {80, 1.45f, 2.25f, 7.5f},
+        {0, 6.0f, 3.7f, 3.5f},    {1, 5.9f, 3.65f, 3.55f},  {10, 5.0f, 3.2f, 4.0f},
+        {28, 3.2f, 2.3f, 4.9f},   {29, 3.1f, 2.25f, 4.95f}, {30, 3.0f, 2.25f, 5.0f},
+        {45, 1.5f, 2.25f, 5.75f}, {46, 1.45f, 2.25f, 5.8f}, {80, 1.45f, 2.25f, 7.5f},
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.nivel);
@@ -148,8 +148,8 @@ TEST(FoodBarRulesTest, ClockLabel) {
         float left;
         const char* text;
     } cases[] = {
-        {75, "01:15"}, {59.2f, "01:00"}, {60, "01:00"}, {59, "00:59"}, {9.01f, "00:10"},
-        {0.2f, "00:01"}, {0, "00:00"}, {-0.5f, "00:00"}, {125.5f, "02:06"},
+        {75, "01:15"},   {59.2f, "01:00"}, {60, "01:00"},    {59, "00:59"},     {9.01f, "00:10"},
+        {0.2f, "00:01"}, {0, "00:00"},     {-0.5f, "00:00"}, {125.5f, "02:06"},
     };
     for (auto& c : cases) EXPECT_EQ(FoodBarRules::ClockText(c.left), c.text) << c.left;
 }
@@ -161,8 +161,14 @@ TEST(FoodBarRulesTest, BarColourRamp) {
         float p;
         Color expected;
     } cases[] = {
-        {1.2f, green},          {0.9f, green},           {0.65f, {0.5f, 1, 0, 1}}, {0.4f, yellow},
-        {0.325f, {1, 0.5f, 0, 1}}, {0.41f, {0.98f, 1, 0, 1}}, {0.25f, red},            {0.1f, red},
+        {1.2f, green},
+        {0.9f, green},
+        {0.65f, {0.5f, 1, 0, 1}},
+        {0.4f, yellow},
+        {0.325f, {1, 0.5f, 0, 1}},
+        {0.41f, {0.98f, 1, 0, 1}},
+        {0.25f, red},
+        {0.1f, red},
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.p);
