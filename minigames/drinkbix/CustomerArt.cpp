@@ -19,9 +19,10 @@ Sprite& Draw(Transform* parent, const char* name, const char* file, float w, flo
 
 // A cup in the bubble with its juice, which fills from the bottom, and the sparkle of a ready drink.
 GameObject& Cup(Transform* bubble, const char* name, const char* file, float w, float h, float u, int order) {
-    Sprite& cup = Draw(bubble, name, file, w, h, 0, 0.01f, u, order + 2);
+    Sprite& cup = Draw(bubble, name, file, w, h, 0, 0.01f, u, order + 1);
+    // The juice is inset in the glass and drawn over it, so it keeps its colour.
     Sprite& juice =
-        Draw(&cup.transform(), "Juice", "juice.svg", w * 0.8f, h * 0.78f, 0, -h * 0.44f, u, order + 1);
+        Draw(&cup.transform(), "Juice", "juice.svg", w * 0.68f, h * 0.72f, 0, -h * 0.41f, u, order + 2);
     juice.pivot = {0.5f, 0};
     juice.preserveAspect = false;
     juice.transform().localScale = {1, 0, 1};
