@@ -37,7 +37,9 @@ if line="$(grep -m1 '^# stand-in:' "$script")"; then
     [ -z "$url" ] && { cat "$dir/standin.err" >&2; echo "run_scenario: the stand-in did not start" >&2; exit 1; }
     extra+=(--data-service "$url")
 fi
-"$bin" --headless --data-dir "$dir" --seed 1 "${extra[@]}" --script "$script" 2>"$dir/stderr"
+# A quarter of the phone window: layout and taps are in UI units, and the software renderer's cost
+# (most of a scenario's time) falls with the pixels. A script's own --size comes later and wins.
+"$bin" --headless --data-dir "$dir" --seed 1 --size 270x480 "${extra[@]}" --script "$script" 2>"$dir/stderr"
 code=$?
 stop_standin
 cat "$dir/stderr" >&2
