@@ -192,17 +192,16 @@ TEST_F(GameCardTest, BenefitsRowsFollowTheRecord) {
 
 TEST_F(GameCardTest, PlayOnlyForAGameThisVersionCanLoad) {
     Open(2, 3);
-    struct Case {
-        int id;
-        bool play, soon, unlock;
-    } cases[] = {{1, true, false, false}, {2, true, false, false}, {7, false, true, false}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.id);
-        ASSERT_EQ(Prefabs::Exists("Games/" + std::to_string(c.id)), c.play);
-        GameFile& card = Card(c.id);
-        EXPECT_EQ(card.Play->activeSelf(), c.play);
-        EXPECT_EQ(card.Soon->activeSelf(), c.soon);
-        EXPECT_EQ(card.Unlock->activeSelf(), c.unlock);
+    ASSERT_TRUE(Prefabs::Exists("Games/1"));
+    ASSERT_TRUE(Prefabs::Exists("Games/2"));
+    // Every game open at level 6: a built one shows Play, one still being built shows "Próximamente".
+    for (int id : {1, 2, 7, 3, 15, 4, 17, 5}) {
+        SCOPED_TRACE(id);
+        const bool built = Prefabs::Exists("Games/" + std::to_string(id));
+        GameFile& card = Card(id);
+        EXPECT_EQ(card.Play->activeSelf(), built);
+        EXPECT_EQ(card.Soon->activeSelf(), !built);
+        EXPECT_FALSE(card.Unlock->activeSelf());
         pop::_pop->ClosePop();
         Frames(2);
     }
