@@ -17,13 +17,13 @@ const Color kInk = Color::FromHex("#2B2350");
 GameObject& Card(Transform* parent, const std::string& worker, const char* term, Color tint) {
     GameObject& c = BuildKit::Node(parent, "Card", {0, 20, 0});
     Transform* t = &c.transform();
-    Sprite& paper = BuildKit::MakeSprite(t, "Paper", "Games/Bixrriculum/card.svg", {330, 440}, {}, kOrder + 1);
+    Sprite& paper = BuildKit::MakeSprite(t, "Paper", "Games/Bixrriculum/card.svg", {380, 500}, {}, kOrder + 1);
     paper.color = tint;
-    BuildKit::MakeSprite(t, "Worker", "Games/Bixrriculum/" + worker + ".svg", {230, 230}, {0, 60, 0},
+    BuildKit::MakeSprite(t, "Worker", "Games/Bixrriculum/" + worker + ".svg", {270, 270}, {0, 70, 0},
                          kOrder + 2);
-    Label& l = BuildKit::MakeLabel(t, "Adjective", Localization::Get(term), 44, {0, -110, 0}, kOrder + 3, kInk);
+    Label& l = BuildKit::MakeLabel(t, "Adjective", Localization::Get(term), 56, {0, -125, 0}, kOrder + 3, kInk);
     l.style = FontStyle::Bold;
-    BuildKit::MakeSprite(t, "Bar", "Games/Bixrriculum/bar_fill.svg", {240, 14}, {0, -180, 0}, kOrder + 3)
+    BuildKit::MakeSprite(t, "Bar", "Games/Bixrriculum/bar_fill.svg", {280, 16}, {0, -205, 0}, kOrder + 3)
         .preserveAspect = false;
     return c;
 }
@@ -37,15 +37,15 @@ void BuildBixrriculumIntro(GameObject& root) {
 
     GameObject& s1 = BuildKit::Node(pics, "Slide1");
     Card(&s1.transform(), "builder", "Juego/BV_Strong", Color::FromHex("#DDF1FB"));
-    BuildKit::MakeSprite(&s1.transform(), "Yes", "Games/Bixrriculum/mark_yes.svg", {130, 130}, {250, 20, 0},
+    BuildKit::MakeSprite(&s1.transform(), "Yes", "Games/Bixrriculum/mark_yes.svg", {130, 130}, {290, 210, 0},
                          kOrder + 4);
-    BuildKit::MakeSprite(&s1.transform(), "Hand", "Intro/hand.svg", {120, 150}, {-60, -150, 0}, kOrder + 6);
+    BuildKit::MakeSprite(&s1.transform(), "Hand", "Intro/hand.svg", {120, 150}, {-60, -170, 0}, kOrder + 6);
 
     GameObject& s2 = BuildKit::Node(pics, "Slide2");
     Card(&s2.transform(), "doctor", "Juego/BV_Clumsy", Color::FromHex("#E2F6DF"));
-    BuildKit::MakeSprite(&s2.transform(), "No", "Games/Bixrriculum/mark_no.svg", {130, 130}, {-250, 20, 0},
+    BuildKit::MakeSprite(&s2.transform(), "No", "Games/Bixrriculum/mark_no.svg", {130, 130}, {-290, 210, 0},
                          kOrder + 4);
-    BuildKit::MakeSprite(&s2.transform(), "Hand", "Intro/hand.svg", {120, 150}, {60, -150, 0}, kOrder + 6);
+    BuildKit::MakeSprite(&s2.transform(), "Hand", "Intro/hand.svg", {120, 150}, {60, -170, 0}, kOrder + 6);
 }
 
 }  // namespace

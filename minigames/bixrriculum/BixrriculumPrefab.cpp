@@ -61,11 +61,14 @@ GameObject& Feedback(Transform* parent, const std::string& name, const std::stri
     rise.to = {side * 0.3f, 0.6f, 0};
     rise.duration = 0.45f;
     rise.curve = AnimationCurve::EaseOut();
+    // Pops in, holds, and shrinks away so an old judgement never lingers.
     auto& pop = go.Add<TweenScale>();
-    pop.from = {0.3f, 0.3f, 1};
+    pop.from = {0, 0, 1};
     pop.to = Vector3::one();
-    pop.duration = 0.25f;
-    pop.curve = AnimationCurve::FromPoints({{0, 0}, {0.7f, 1.15f}, {1, 1}}, AnimationCurve::Interp::Smooth);
+    pop.duration = 0.7f;
+    pop.curve = AnimationCurve::FromPoints({{0, 0}, {0.2f, 1.15f}, {0.3f, 1}, {0.8f, 1}, {1, 0}},
+                                           AnimationCurve::Interp::Smooth);
+    go.transform().localScale = {0, 0, 1};
     go.SetActive(false);
     return go;
 }
