@@ -103,9 +103,15 @@ void PunchPow::ShowFails(int shown) {
     }
 }
 
-void PunchPow::PlayCrowd() { Play(CrowdAnim); }
-void PunchPow::PlayBoo() { Play(boooo_sound); }
-void PunchPow::PlayBell() { Play(bell_sound); }
+void PunchPow::PlayCrowd() {
+    Play(CrowdAnim);
+}
+void PunchPow::PlayBoo() {
+    Play(boooo_sound);
+}
+void PunchPow::PlayBell() {
+    Play(bell_sound);
+}
 
 void PunchPow::Play(const Ref<Animator>& owner) {
     if (!owner) return;

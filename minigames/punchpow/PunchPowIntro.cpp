@@ -16,7 +16,8 @@ constexpr int kOrder = 510;
 const Color kLeft = Color::FromHex("#FF8A1F");
 const Color kRight = Color::FromHex("#22B8CF");
 
-Sprite& Glove(Transform* parent, const char* name, float size, Vector3 at, Color tint, float flip, int order) {
+Sprite& Glove(Transform* parent, const char* name, float size, Vector3 at, Color tint, float flip,
+              int order) {
     Sprite& s = BuildKit::MakeSprite(parent, name, "Games/PunchPow/glove.svg", {size, size}, at, order);
     s.color = tint;
     s.transform().localScale = {flip, 1, 1};
@@ -42,9 +43,11 @@ void BuildPunchPowIntro(GameObject& root) {
 
     GameObject& s1 = BuildKit::Node(pics, "Slide1");
     Transform* t1 = &s1.transform();
-    Sprite& padL = BuildKit::MakeSprite(t1, "PadL", "Games/PunchPow/pad.svg", {230, 230}, {-170, -60, 0}, kOrder + 1);
+    Sprite& padL =
+        BuildKit::MakeSprite(t1, "PadL", "Games/PunchPow/pad.svg", {230, 230}, {-170, -60, 0}, kOrder + 1);
     padL.color = kLeft;
-    Sprite& padR = BuildKit::MakeSprite(t1, "PadR", "Games/PunchPow/pad.svg", {230, 230}, {170, -60, 0}, kOrder + 1);
+    Sprite& padR =
+        BuildKit::MakeSprite(t1, "PadR", "Games/PunchPow/pad.svg", {230, 230}, {170, -60, 0}, kOrder + 1);
     padR.color = kRight;
     Glove(t1, "IconL", 110, {-170, 150, 0}, kLeft, -1, kOrder + 2);
     Glove(t1, "IconR", 110, {170, 150, 0}, kRight, 1, kOrder + 2);
@@ -53,14 +56,16 @@ void BuildPunchPowIntro(GameObject& root) {
     GameObject& s2 = BuildKit::Node(pics, "Slide2");
     Transform* t2 = &s2.transform();
     BuildKit::MakeSprite(t2, "Clown", "Games/PunchPow/clown.svg", {240, 309}, {90, -20, 0}, kOrder + 1);
-    Sprite& pow = BuildKit::MakeSprite(t2, "Pow", "Games/PunchPow/pow.svg", {200, 200}, {70, 80, 0}, kOrder + 3);
+    Sprite& pow =
+        BuildKit::MakeSprite(t2, "Pow", "Games/PunchPow/pow.svg", {200, 200}, {70, 80, 0}, kOrder + 3);
     pow.gameObject().SetActive(false);
     Glove(t2, "Glove", 150, {-200, -170, 0}, kLeft, 1, kOrder + 4);
     for (int i = 0; i < 3; ++i) {
         Vector3 at{-100 + 100 * static_cast<float>(i), 240, 0};
-        BuildKit::MakeSprite(t2, "Slot" + std::to_string(i), "Games/PunchPow/fail_slot.svg", {80, 80}, at, kOrder + 2);
-        Sprite& f = BuildKit::MakeSprite(t2, "Fail" + std::to_string(i), "Games/PunchPow/fail.svg", {80, 80}, at,
-                                         kOrder + 3);
+        BuildKit::MakeSprite(t2, "Slot" + std::to_string(i), "Games/PunchPow/fail_slot.svg", {80, 80}, at,
+                             kOrder + 2);
+        Sprite& f = BuildKit::MakeSprite(t2, "Fail" + std::to_string(i), "Games/PunchPow/fail.svg", {80, 80},
+                                         at, kOrder + 3);
         f.gameObject().SetActive(false);
     }
 }

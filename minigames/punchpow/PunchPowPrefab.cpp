@@ -33,7 +33,8 @@ AudioSource& Source(GameObject& go, const std::string& clip, float volume = 1) {
     return src;
 }
 
-Sprite& Glove(Transform* parent, const char* name, Vector2 size, Vector3 at, Color tint, float flip, int order) {
+Sprite& Glove(Transform* parent, const char* name, Vector2 size, Vector3 at, Color tint, float flip,
+              int order) {
     Sprite& s = BuildKit::MakeSprite(parent, name, "Games/PunchPow/glove.svg", size, at, order);
     s.color = tint;
     s.transform().localScale = {flip, 1, 1};
@@ -68,12 +69,15 @@ void BuildPunchPow(GameObject& root) {
     ring.preserveAspect = false;
     g.BG = Ref<GameObject>(ring.gameObject());
 
-    Sprite& crowd = BuildKit::MakeSprite(t, "Crowd", "Games/PunchPow/crowd.svg", {1.32f, 0.42f}, {0, 0.44f, 0}, kCrowd);
+    Sprite& crowd =
+        BuildKit::MakeSprite(t, "Crowd", "Games/PunchPow/crowd.svg", {1.32f, 0.42f}, {0, 0.44f, 0}, kCrowd);
     crowd.preserveAspect = false;
-    auto& crowdAnim = crowd.gameObject().Add<Animator>(AnimatorController::Load("anim/game/punchpow_crowd.json"));
+    auto& crowdAnim =
+        crowd.gameObject().Add<Animator>(AnimatorController::Load("anim/game/punchpow_crowd.json"));
     Source(crowd.gameObject(), Sound(data, "cheer"), 0.8f);
     g.CrowdAnim = Ref<Animator>(crowdAnim);
-    Sprite& ropes = BuildKit::MakeSprite(t, "Ropes", "Games/PunchPow/ropes.svg", {1.32f, 0.44f}, {0, 0.2f, 0}, kCrowd + 1);
+    Sprite& ropes = BuildKit::MakeSprite(t, "Ropes", "Games/PunchPow/ropes.svg", {1.32f, 0.44f}, {0, 0.2f, 0},
+                                         kCrowd + 1);
     ropes.preserveAspect = false;
 
     // The clown, facing the player.
@@ -84,7 +88,8 @@ void BuildPunchPow(GameObject& root) {
     Glove(c, "GloveR", {0.2f, 0.2f}, {0.22f, 0.02f, 0}, kRight, 1, kClown + 2);
     BuildKit::MakeSprite(c, "Stars", "Games/PunchPow/stars.svg", {0.32f, 0.14f}, {0, 0.37f, 0}, kClown + 3);
     BuildKit::MakeSprite(c, "Horn", "Games/PunchPow/horn.svg", {0.2f, 0.15f}, {-0.3f, 0.3f, 0}, kClown + 3)
-        .transform().localScale = {-1, 1, 1};
+        .transform()
+        .localScale = {-1, 1, 1};
     BuildKit::MakeSprite(c, "Pow", "Games/PunchPow/pow.svg", {0.42f, 0.42f}, {0, 0.2f, 0}, kBix + 5);
     auto& clownAnim = clown.Add<Animator>(AnimatorController::Load("anim/game/punchpow_clown.json"));
     Source(clown, Sound(data, "horn"), 0.8f);
@@ -105,15 +110,16 @@ void BuildPunchPow(GameObject& root) {
     Transform* gl = &gloves.transform();
     for (int side : {0, 1}) {
         const float x = side == 0 ? -0.36f : 0.36f;
-        Sprite& pad = BuildKit::MakeSprite(gl, side == 0 ? "PadL" : "PadR", "Games/PunchPow/pad.svg", {0.3f, 0.3f},
-                                           {x, -0.86f, 0}, kPads);
+        Sprite& pad = BuildKit::MakeSprite(gl, side == 0 ? "PadL" : "PadR", "Games/PunchPow/pad.svg",
+                                           {0.3f, 0.3f}, {x, -0.86f, 0}, kPads);
         pad.color = side == 0 ? kLeft : kRight;
-        Sprite& glow = BuildKit::MakeSprite(&pad.transform(), "Glow", "Games/PunchPow/pad_glow.svg", {0.44f, 0.44f},
-                                            {0, 0.01f, 0}, kPads - 1);
+        Sprite& glow = BuildKit::MakeSprite(&pad.transform(), "Glow", "Games/PunchPow/pad_glow.svg",
+                                            {0.44f, 0.44f}, {0, 0.01f, 0}, kPads - 1);
         glow.color = side == 0 ? kLeft : kRight;
         glow.set_alpha(0);
         // The half of the ring below the bar's band, for scripted and pointer taps alike.
-        GameObject& half = BuildKit::Node(gl, side == 0 ? "HalfL" : "HalfR", {side == 0 ? -0.33f : 0.33f, -0.05f, 0});
+        GameObject& half =
+            BuildKit::Node(gl, side == 0 ? "HalfL" : "HalfR", {side == 0 ? -0.33f : 0.33f, -0.05f, 0});
         half.Add<TapArea>(TapArea::Shape::Box, Vector2{0.62f, 1.9f});
     }
     BuildKit::MakeSprite(gl, "Listen", "Intro/notes.svg", {0.16f, 0.16f}, {0.3f, 0.5f, 0}, kClown + 4);
@@ -127,8 +133,8 @@ void BuildPunchPow(GameObject& root) {
         Vector3 at{-0.13f + 0.13f * static_cast<float>(i), 0, 0};
         BuildKit::MakeSprite(&marks.transform(), "Slot" + std::to_string(i), "Games/PunchPow/fail_slot.svg",
                              {0.11f, 0.11f}, at, kMarks);
-        Sprite& f = BuildKit::MakeSprite(&marks.transform(), "FAIL" + std::to_string(i + 1), "Games/PunchPow/fail.svg",
-                                         {0.11f, 0.11f}, at, kMarks + 1);
+        Sprite& f = BuildKit::MakeSprite(&marks.transform(), "FAIL" + std::to_string(i + 1),
+                                         "Games/PunchPow/fail.svg", {0.11f, 0.11f}, at, kMarks + 1);
         f.gameObject().SetActive(false);
         *fails[i] = Ref<GameObject>(f.gameObject());
     }

@@ -36,7 +36,8 @@ public:
     // How many failed-try marks show after an error, by the tries left; -1 leaves them as they are.
     static int FailMarks(int replay_times);
 
-    // Which half of the ring a world point taps: 0 left, 1 right, -1 none (the bar's band or the middle line).
+    // Which half of the ring a world point taps: 0 left, 1 right, -1 none (the bar's band or the middle
+    // line).
     static int TapSide(float worldX, float worldY);
 };
 

@@ -15,10 +15,10 @@ public:
     Ref<RithmController> _Controller;
     int contador = 0;  // taps made in this try
     Ref<AudioSource> Drums;
-    float margen = 0.3f;              // the drummer level's precision
-    float margenMultiplicado = 0;     // the tolerance in seconds of the last tap
-    float tempo = 0;                  // seconds since the last tap
-    bool activate = false;            // timing started
+    float margen = 0.3f;           // the drummer level's precision
+    float margenMultiplicado = 0;  // the tolerance in seconds of the last tap
+    float tempo = 0;               // seconds since the last tap
+    bool activate = false;         // timing started
     Ref<Animator> anim, BixBoxer, ClownBoxer;
 
     void LeftPunch() { Punch(0); }

@@ -26,7 +26,8 @@ void RithmController::PlayGame() {
         LogError("RithmController: no drummer levels");
         return;
     }
-    const DrummerLevel& row = L_niveles[static_cast<size_t>(std::clamp(nivel, 0, static_cast<int>(L_niveles.size()) - 1))];
+    const DrummerLevel& row =
+        L_niveles[static_cast<size_t>(std::clamp(nivel, 0, static_cast<int>(L_niveles.size()) - 1))];
     if (_kick) _kick->margen = row.precision;
     BPM = row.BPM;
     GenerateTimes();

@@ -4,8 +4,12 @@
 
 namespace bix {
 
-void TutoPunchPow_sounds::PlayLeft() { Play(left); }
-void TutoPunchPow_sounds::PlayRight() { Play(right); }
+void TutoPunchPow_sounds::PlayLeft() {
+    Play(left);
+}
+void TutoPunchPow_sounds::PlayRight() {
+    Play(right);
+}
 
 void TutoPunchPow_sounds::Play(const std::shared_ptr<const AudioClip>& clip) {
     played_ += 1;
