@@ -63,14 +63,16 @@ void BuildTreeDecor(GameObject& root) {
     room.preserveAspect = false;
     g.BG = Ref<GameObject>(room.gameObject());
 
-    GameObject& treeNode = BuildKit::Node(t, "Tree", {0, -0.12f, 0});
+    // Scaled so the whole tree, pot included, fits a narrow screen beside the mascot.
+    GameObject& treeNode = BuildKit::Node(t, "Tree", {0.04f, -0.06f, 0});
+    treeNode.transform().localScale = {0.8f, 0.8f, 1};
     GameObject& body = BuildKit::Node(&treeNode.transform(), "Body");
     BuildKit::MakeSprite(&body.transform(), "Drawing", "Games/TreeDecor/tree.svg", {1.3f, 1.73f},
                          {0, -0.05f, 0}, 5);
     g.tree = Ref<Animator>(treeNode.Add<Animator>(AnimatorController::Load("anim/treedecor/tree.json")));
 
     const float top = Float(data, "top", 0.5f), step = Float(data, "row_step", 0.158f);
-    const float dx = Float(data, "spacing", 0.128f), size = Float(data, "item", 0.118f);
+    const float dx = Float(data, "spacing", 0.128f), size = Float(data, "item", 0.13f);
     GameObject& slots = BuildKit::Node(&body.transform(), "Slots");
     int index = 0, row = 0;
     if (data["rows"].is_array())
@@ -85,10 +87,10 @@ void BuildTreeDecor(GameObject& root) {
             ++row;
         }
 
-    GameObject& bix = BuildKit::Node(t, "TreeBix", {-0.43f, -0.86f, 0});
+    GameObject& bix = BuildKit::Node(t, "TreeBix", {-0.42f, -0.97f, 0});
     GameObject& bixPose = BuildKit::Node(&bix.transform(), "Pose");
-    BuildKit::MakeSprite(&bixPose.transform(), "Drawing", "Games/TreeDecor/bix.svg", {0.34f, 0.38f},
-                         {0, 0.19f, 0}, 40);
+    BuildKit::MakeSprite(&bixPose.transform(), "Drawing", "Games/TreeDecor/bix.svg", {0.3f, 0.335f},
+                         {0, 0.17f, 0}, 40);
     g.treebix = Ref<Animator>(bix.Add<Animator>(AnimatorController::Load("anim/treedecor/bix.json")));
 
     g.hit_snds = Clips("hit", 3);

@@ -56,7 +56,7 @@ TEST_F(TreeDecorTest, DemoTreeIsTwoAlikeAndOneTakeEndsTheDemo) {
     EXPECT_EQ(g.shapes.size(), 10u);
     EXPECT_EQ(g.colors.size(), 10u);
     EXPECT_TRUE(Shown(g).empty());
-    Seconds(0.2);
+    Seconds(0.25);
     ASSERT_EQ(g.apool.size(), 2u);
     EXPECT_EQ(g.dpool.size(), 1u);
     EXPECT_EQ(Shown(g).size(), 2u);
@@ -77,6 +77,8 @@ TEST_F(TreeDecorTest, DemoTreeIsTwoAlikeAndOneTakeEndsTheDemo) {
     a.Tap();
     EXPECT_EQ(g.aciertos_totales, 0);
     EXPECT_EQ(g.TOI->errores, errors);
+    Frames(1);
+    EXPECT_TRUE(g.treebix->IsInState("Happy"));
     // Its former twin has none left: a mistake.
     const float before = g.tiempoRestante;
     b.Tap();
@@ -85,7 +87,7 @@ TEST_F(TreeDecorTest, DemoTreeIsTwoAlikeAndOneTakeEndsTheDemo) {
     Frames(1);
     EXPECT_TRUE(g.treebix->IsInState("Sad"));
 
-    Seconds(0.3);
+    Seconds(0.28);
     EXPECT_FALSE(a.gameObject().activeSelf());  // dropped off
     EXPECT_TRUE(b.gameObject().activeSelf());
     Seconds(0.45);
@@ -97,7 +99,7 @@ TEST_F(TreeDecorTest, DemoTreeIsTwoAlikeAndOneTakeEndsTheDemo) {
 
 TEST_F(TreeDecorTest, ClearedTreeCheersShakesAndBringsTheNextLevelsTree) {
     auto& g = Make();
-    Seconds(0.2);
+    Seconds(0.25);
     Pick(g, true)->Tap();  // demo done
     Seconds(0.9);
     Pick(g, true)->Tap();  // level 1 done
