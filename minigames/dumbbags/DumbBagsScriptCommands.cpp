@@ -20,12 +20,7 @@ DumbBags* Game(std::string& why) {
 }
 
 bool TapBag(BixBag& bag, std::string& why) {
-    auto& hooks = ScriptHooks::Get();
-    if (!hooks.tap) return why = "no input layer to tap with", false;
-    if (!hooks.tap(bag.gameObject(), why)) return false;
-    // A frame for the release, so the next tap is a new press.
-    if (Engine* e = Engine::Current()) e->StepFixed();
-    return true;
+    return ScriptHooks::TapAndRelease(bag.gameObject(), why);
 }
 
 // The standing bag that carries the number, or one that does not when `other`.

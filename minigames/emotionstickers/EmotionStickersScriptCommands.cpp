@@ -24,12 +24,7 @@ EmotionStickers* Game(std::string& why) {
 }
 
 bool Tap(GameObject& go, std::string& why) {
-    auto& hooks = ScriptHooks::Get();
-    if (!hooks.tap) return why = "no input layer to tap with", false;
-    if (!hooks.tap(go, why)) return false;
-    // A frame for the release, so the next tap is a new press.
-    if (Engine* e = Engine::Current()) e->StepFixed();
-    return true;
+    return ScriptHooks::TapAndRelease(go, why);
 }
 
 bool Choose(EmotionStickers& g, int id, std::string& why) {

@@ -19,12 +19,7 @@ bool Decide(bool right, std::string& why) {
     bool feed = g->food_plate->liked() == right;
     Transform* t = g->transform().Find(feed ? "Feed" : "Discard");
     if (!t) return why = "no button to tap", false;
-    auto& hooks = ScriptHooks::Get();
-    if (!hooks.tap) return why = "no input layer to tap with", false;
-    if (!hooks.tap(t->gameObject(), why)) return false;
-    // A frame for the release, so the next tap is a new press.
-    if (Engine* e = Engine::Current()) e->StepFixed();
-    return true;
+    return ScriptHooks::TapAndRelease(t->gameObject(), why);
 }
 
 const bool registered = [] {

@@ -21,12 +21,7 @@ SimonBix_control* Game(std::string& why) {
 bool TapPad(SimonBix_control& g, int num, std::string& why) {
     for (auto& p : g.MusicHolders)
         if (p && p->num == num) {
-            auto& hooks = ScriptHooks::Get();
-            if (!hooks.tap) return why = "no input layer to tap with", false;
-            if (!hooks.tap(p->gameObject(), why)) return false;
-            // A frame for the release, so the next tap is a new press.
-            if (Engine* e = Engine::Current()) e->StepFixed();
-            return true;
+            return ScriptHooks::TapAndRelease(p->gameObject(), why);
         }
     return why = "no pad " + std::to_string(num), false;
 }

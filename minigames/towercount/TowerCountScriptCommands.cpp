@@ -15,12 +15,7 @@ namespace {
 bool TapPath(TowerCount& g, const std::string& path, std::string& why) {
     Transform* t = g.transform().Find(path);
     if (!t) return why = "no key " + path, false;
-    auto& hooks = ScriptHooks::Get();
-    if (!hooks.tap) return why = "no input layer to tap with", false;
-    if (!hooks.tap(t->gameObject(), why)) return false;
-    // A frame for the release, so the next tap is a new press.
-    if (Engine* e = Engine::Current()) e->StepFixed();
-    return true;
+    return ScriptHooks::TapAndRelease(t->gameObject(), why);
 }
 
 bool Type(int value, std::string& why) {

@@ -28,12 +28,7 @@ DecorItem* Find(TreeDecor& g, bool twin) {
 bool Tap(TreeDecor& g, bool twin, std::string& why) {
     DecorItem* item = Find(g, twin);
     if (!item) return why = twin ? "no repeated ornament on the tree" : "every ornament has a twin", false;
-    auto& hooks = ScriptHooks::Get();
-    if (!hooks.tap) return why = "no input layer to tap with", false;
-    if (!hooks.tap(item->gameObject(), why)) return false;
-    // A frame for the release, so the next tap is a new press.
-    if (Engine* e = Engine::Current()) e->StepFixed();
-    return true;
+    return ScriptHooks::TapAndRelease(item->gameObject(), why);
 }
 
 const bool registered = [] {

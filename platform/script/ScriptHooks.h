@@ -21,6 +21,10 @@ struct ScriptHooks {
     std::function<void(int direction)> swipe;
 
     static ScriptHooks& Get();
+
+    // Taps the object as a finger would and steps one frame for the release, so that the next tap of
+    // a scenario command is a new press; false (with a reason) when it cannot be tapped.
+    static bool TapAndRelease(GameObject& go, std::string& why);
 };
 
 }  // namespace bix
