@@ -86,6 +86,13 @@ TapArea& Tap(GameObject& go, Vector2 size, int order, int layer) {
     a.sortingOrder = order;
     return a;
 }
+// A label that wraps at this width and shrinks until it fits this height.
+Label& FitIn(Label& l, float maxWidth, float maxHeight) {
+    l.maxWidth = maxWidth;
+    l.maxHeight = maxHeight;
+    l.shrinkToFit = true;
+    return l;
+}
 // A scroll view clipped to its window, which also takes the drags.
 ScrollView& ClippedScroll(GameObject& go, Vector2 size, int order, int layer) {
     auto& view = go.Add<ScrollView>();
@@ -231,9 +238,7 @@ GameObject& GamesPage(Transform& page, GameObject& pageObject) {
     Art(Node("Funnel", filter.transform(), {-220, 4}), "Menu/Games/filter.svg", {76, 76}, 21, L);
     GameObject& caption = Node("Caption", filter.transform(), {30, 8});
     Label& cap = Shadowed(Term(caption, GamesMenuOrder::FilterTerm(0), 46, Color::white(), 22, L, true));
-    cap.maxWidth = 420;
-    cap.shrinkToFit = true;
-    cap.maxHeight = 64;
+    FitIn(cap, 420, 64);
     ctrl.filter_text = caption.GetComponent<LocalizedLabel>();
 
     // The intelligence bar under it, closed until its filter is chosen.
@@ -332,9 +337,7 @@ void BuildGameButton(GameObject& root) {
     Art(Node("Plate", root.transform(), {0, -190}), "Menu/Games/title_plate.svg", {420, 96}, 11, L)
         .preserveAspect = false;
     Label& title = Text(Node("Title", root.transform(), {0, -186}), "", 40, kInk, 12, L, true);
-    title.maxWidth = 390;
-    title.shrinkToFit = true;
-    title.maxHeight = 56;
+    FitIn(title, 390, 56);
     btn.title = title;
     GameObject& intel = Node("Intel", root.transform(), {172, 212});
     btn.svg_intel1 = Art(Node("Icon", intel.transform(), {0, 0}), "", {96, 96}, 13, L);
@@ -382,9 +385,7 @@ void BuildRankingRow(GameObject& root) {
         Shadowed(Text(Node("Name", root.transform(), {-165, 2}), "", 40, Color::white(), 413, 0, true));
     name.align = Label::Align::Left;
     name.pivot = {0, 0.5f};
-    name.maxWidth = 400;
-    name.shrinkToFit = true;
-    name.maxHeight = 56;
+    FitIn(name, 400, 56);
     row.player_name = name;
     Label& score =
         Shadowed(Text(Node("Score", root.transform(), {370, 2}), "", 44, Color::white(), 413, 0, true));
@@ -432,9 +433,7 @@ Ref<Label> Stat(Transform& parent, const char* name, Vector2 pos, const char* te
     Label& cap = Term(Node("Caption", box.transform(), {-182, 2}), term, 30, kInkSoft, 411, 0, true);
     cap.align = Label::Align::Left;
     cap.pivot = {0, 0.5f};
-    cap.maxWidth = 230;
-    cap.shrinkToFit = true;
-    cap.maxHeight = 44;
+    FitIn(cap, 230, 44);
     Label& value = Text(Node("Value", box.transform(), {182, 2}), "", 38, kInk, 411, 0, true);
     value.align = Label::Align::Right;
     value.pivot = {1, 0.5f};
@@ -456,9 +455,7 @@ void RankingPage(GameObject& page, GameFile& file) {
     pill("Semanal", -170, "FichaJuego/semanal", "RankinSeven");
     pill("Historico", 170, "FichaJuego/historico", "RankingIn");
     Label& desc = Text(Node("Desc", page.transform(), {0, 246}), "", 30, kInkSoft, 410, 0, false);
-    desc.maxWidth = 800;
-    desc.shrinkToFit = true;
-    desc.maxHeight = 44;
+    FitIn(desc, 800, 44);
     file.txt_RankingDesc = desc;
 
     GameObject& table = Node("Table", page.transform(), {0, -80});
@@ -488,9 +485,7 @@ void StatsPage(GameObject& page, GameFile& file, TweenPosition& buttons) {
                        kInkSoft, 411, 0, true);
     pcap.align = Label::Align::Left;
     pcap.pivot = {0, 0.5f};
-    pcap.maxWidth = 420;
-    pcap.shrinkToFit = true;
-    pcap.maxHeight = 90;
+    FitIn(pcap, 420, 90);
     Label& pct = Text(Node("Percentil", content.transform(), {330, 262}), "", 72, Color::FromHex("#8E5BD9"),
                       411, 0, true);
     file.best_percentil = pct;
@@ -553,9 +548,7 @@ void BenefitsPage(GameObject& page, GameFile& file, TweenPosition& buttons, Game
     back.preserveAspect = false;
     back.color = Color::FromHex("#F4F7FC");
     Label& title = Text(Node("Title", page.transform(), {0, 326}), "", 40, kInk, 411, 0, true);
-    title.maxWidth = 800;
-    title.shrinkToFit = true;
-    title.maxHeight = 56;
+    FitIn(title, 800, 56);
     tab.title_label = title;
 
     GameObject& scroll = Node("Scroll", page.transform(), {0, -120});
@@ -586,9 +579,7 @@ void BenefitsPage(GameObject& page, GameFile& file, TweenPosition& buttons, Game
         Label& t = Text(Node("Title", top.transform(), {-255, 4}), "", 38, kInk, 411, 0, true);
         t.align = Label::Align::Left;
         t.pivot = {0, 0.5f};
-        t.maxWidth = 520;
-        t.shrinkToFit = true;
-        t.maxHeight = 96;
+        FitIn(t, 520, 96);
         row.title = t;
         row.btn = Art(Node("Sign", top.transform(), {345, 4}), "Menu/Card/sign_plus.svg", {70, 70}, 411, 0);
         Clickable(top, {820, 130}, 413, 0, row, "PlayTween");
@@ -596,9 +587,7 @@ void BenefitsPage(GameObject& page, GameFile& file, TweenPosition& buttons, Game
         Sprite& bodyArt = Art(body, "Menu/Card/benefit_body.svg", {780, 200}, 409, 0);
         bodyArt.preserveAspect = false;
         Label& d = Text(Node("Text", body.transform(), {0, 0}), "", 32, kInkSoft, 410, 0, false);
-        d.maxWidth = 720;
-        d.maxHeight = 180;
-        d.shrinkToFit = true;
+        FitIn(d, 720, 180);
         row.description = d;
         auto& open = body.Add<TweenScale>();
         open.from = Vector3(1, 0, 1);
@@ -658,14 +647,10 @@ void Card(Transform& uiRoot, GameObject& loading, GameObject& menuCenter, GameOb
 
     file.thumbnail = Art(Node("Thumb", panel.transform(), {-280, 540}), "", {290, 290}, 410, 0);
     Label& title = Text(Node("Title", panel.transform(), {130, 616}), "", 58, kInk, 410, 0, true);
-    title.maxWidth = 520;
-    title.shrinkToFit = true;
-    title.maxHeight = 80;
+    FitIn(title, 520, 80);
     file.game_title = title;
     Label& desc = Text(Node("Desc", panel.transform(), {130, 510}), "", 32, kInkSoft, 410, 0, false);
-    desc.maxWidth = 540;
-    desc.maxHeight = 120;
-    desc.shrinkToFit = true;
+    FitIn(desc, 540, 120);
     file.game_desc = desc;
     Art(Node("BestIcon", panel.transform(), {-60, 410}), "Menu/Card/highscore.svg", {70, 70}, 410, 0);
     Label& best = Text(Node("Best", panel.transform(), {-15, 410}), "", 46, kInk, 410, 0, true);
@@ -817,9 +802,7 @@ void BuildLevelNotice(GameObject& root, const LevelNoticeArt& art) {
                   421, 0, true));
     Art(Node("Opens", root.transform(), {150, 150}), art.icon, {200, 200}, 420, 0);
     Label& desc = Term(Node("Message", root.transform(), {0, -90}), art.desc, 44, kInk, 420, 0, true);
-    desc.maxWidth = 760;
-    desc.maxHeight = 200;
-    desc.shrinkToFit = true;
+    FitIn(desc, 760, 200);
     GameObject& go = Node("Button", root.transform(), {0, -360});
     Sprite& pill = Art(go, "ui/button.svg", {520, 140}, 420, 0);
     pill.preserveAspect = false;
@@ -827,9 +810,7 @@ void BuildLevelNotice(GameObject& root, const LevelNoticeArt& art) {
     pill.color = Color::FromHex("#4CC35A");
     Label& caption = Shadowed(
         Term(Node("Caption", go.transform(), {0, 6}), art.caption, 48, Color::white(), 421, 0, true));
-    caption.maxWidth = 460;
-    caption.shrinkToFit = true;
-    caption.maxHeight = 70;
+    FitIn(caption, 460, 70);
     switch (art.go) {
         case LevelNoticeArt::Events:
             Clickable(go, {520, 140}, 422, 0, root.Add<QuickEvents>(), "GoEvents");
@@ -859,9 +840,7 @@ void PanelButton(Transform& panel, const char* name, Vector2 pos, const char* te
     pill.color = Color::FromHex(tint);
     Label& caption =
         Shadowed(Term(Node("Caption", go.transform(), {0, 6}), term, 44, Color::white(), 421, 0, true));
-    caption.maxWidth = 320;
-    caption.shrinkToFit = true;
-    caption.maxHeight = 64;
+    FitIn(caption, 320, 64);
     Clickable(go, {360, 130}, 422, 0, target, method);
 }
 
@@ -883,9 +862,7 @@ void PanelContents(Transform& uiRoot) {
                       421, 0, true));
         Art(Node("Icon", *infoT, {0, 150}), "Menu/Dock/events_on.svg", {240, 240}, 420, 0);
         Label& d = Term(Node("Message", *infoT, {0, -100}), "PopUps/EventsInfo_desc", 42, kInk, 420, 0, true);
-        d.maxWidth = 760;
-        d.maxHeight = 240;
-        d.shrinkToFit = true;
+        FitIn(d, 760, 240);
         PanelButton(*infoT, "Accept", {0, -360}, "PopUps/btn_Aceptar", "#4CC35A", *manager, "ClosePop");
     }
 }

@@ -141,34 +141,14 @@ void SimonBix_control::Input(int input) {
         Input2(input);
         return;
     }
-    if (idx >= static_cast<int>(Sequence.size())) return;
-    if (Sequence[idx] == input) {
-        Acierto();
-        idx += 1;
-        if (idx >= static_cast<int>(Sequence.size())) {
-            SetTitle("Good!");
-            GameServices::PlayEffect(6);
-            increase = true;
-            tiempoRestante += 1;
-            nivel += 1;
-            if (TOI) TOI->nivel += 1;
-            Invoke("Switch", 1.0f);
-            Invoke("BeeBoop", beeboop_time + 1.0f);
-        }
-    } else {
-        SetClickable(false);
-        for (const auto& p : MusicHolders)
-            if (p) p->ErrorFlash();
-        Error();
-        SetTitle("Oh no!");
-        GameServices::PlayEffect(7);
-        increase = false;
-        Invoke("Switch", 1.25f);
-        Invoke("BeeBoop", beeboop_time + 1.25f);
-    }
+    Judge(input, "Switch", "BeeBoop", 1.0f, 1.25f);
 }
 
-void SimonBix_control::Input2(int input) {
+void SimonBix_control::Input2(int input) { Judge(input, "Switch2", "BeeBoop2", 1.5f, 1.75f); }
+
+// One tap against the sequence; the two modes differ only in the steps they call after it.
+void SimonBix_control::Judge(int input, const char* next, const char* listen, float listenAfterHit,
+                             float listenAfterMiss) {
     if (idx >= static_cast<int>(Sequence.size())) return;
     if (Sequence[idx] == input) {
         Acierto();
@@ -180,8 +160,8 @@ void SimonBix_control::Input2(int input) {
             tiempoRestante += 1;
             nivel += 1;
             if (TOI) TOI->nivel += 1;
-            Invoke("Switch2", 1.0f);
-            Invoke("BeeBoop2", beeboop_time + 1.5f);
+            Invoke(next, 1.0f);
+            Invoke(listen, beeboop_time + listenAfterHit);
         }
     } else {
         SetClickable(false);
@@ -191,8 +171,8 @@ void SimonBix_control::Input2(int input) {
         SetTitle("Oh no!");
         GameServices::PlayEffect(7);
         increase = false;
-        Invoke("Switch2", 1.25f);
-        Invoke("BeeBoop2", beeboop_time + 1.75f);
+        Invoke(next, 1.25f);
+        Invoke(listen, beeboop_time + listenAfterMiss);
     }
 }
 

@@ -50,6 +50,7 @@ public:
     const MethodTable& Methods() const override;
 
 private:
+    void Judge(int input, const char* next, const char* listen, float listenAfterHit, float listenAfterMiss);
     void Start1();
     void Start2();
     void SetTitle(const std::string& t);
