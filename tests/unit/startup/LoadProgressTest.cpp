@@ -9,6 +9,7 @@
 #include "core/startup/Restart.h"
 #include "core/startup/SplashMessages.h"
 #include "core/startup/StatusCheck.h"
+#include "platform/core/Paths.h"
 #include "platform/text/LocalizationTable.h"
 #include "scenes/SceneNames.h"
 
@@ -111,7 +112,7 @@ TEST(SplashMessages, TermsOfTheThreeFamilies) {
 
 // Every term the boot, the top bar and the pop-ups show has its text in the four languages.
 TEST(ScreenTexts, EveryTermInFourLanguages) {
-    std::ifstream in(std::string(BIX_SOURCE_DIR) + "/resources/i18n/screens.tsv");
+    std::ifstream in(Paths::Resource("i18n/screens.tsv"));
     std::stringstream text;
     text << in.rdbuf();
     LocalizationTable table = LocalizationTable::Parse(text.str());
