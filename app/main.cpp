@@ -18,7 +18,9 @@ const char* kUsage =
     "  --script FILE play a scenario (see docs/platform.md); exit 0 when every expectation held\n"
     "  --dump-tree   print the object tree when the run ends\n";
 
-bool ParseSize(const std::string& s, int& w, int& h) { return std::sscanf(s.c_str(), "%dx%d", &w, &h) == 2 && w > 0 && h > 0; }
+bool ParseSize(const std::string& s, int& w, int& h) {
+    return std::sscanf(s.c_str(), "%dx%d", &w, &h) == 2 && w > 0 && h > 0;
+}
 }  // namespace
 
 int main(int argc, char** argv) {

@@ -42,7 +42,8 @@ void BM_MenuGamesPageFrame(benchmark::State& state) {
     SceneManager::LoadScene(kMenuScene);
     engine.RunFrames(180);  // past the slide-in and the first rasterising of every drawing
     if (card) {
-        GameObject* button = World::Get().Find("UI Root/Menu/Games/GamesMenu/Scroll/Content/Grid/000000", true);
+        GameObject* button =
+            World::Get().Find("UI Root/Menu/Games/GamesMenu/Scroll/Content/Grid/000000", true);
         std::string why;
         if (!button || !ScriptHooks::Get().tap || !ScriptHooks::Get().tap(*button, why)) {
             state.SkipWithError(("no game button to open the card: " + why).c_str());

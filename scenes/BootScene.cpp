@@ -46,7 +46,8 @@ Label& Text(GameObject& go, const std::string& text, float px, Color c, int orde
 
 // The persistent services of the whole run; a later boot keeps the first ones.
 void PersistentServices(Scene& scene) {
-    if (!AudioController::_AudioControl) scene.CreatePersistent("_AudioController").Add<AudioController>().BuildBank();
+    if (!AudioController::_AudioControl)
+        scene.CreatePersistent("_AudioController").Add<AudioController>().BuildBank();
     if (!Screenshake::_screenshake) scene.CreatePersistent("Screenshake").Add<Screenshake>();
     CreateProfileObjects(scene);
     // The camera colour rides on the profile's object.
@@ -61,7 +62,8 @@ GameObject& BootPopUp(Transform& ui, pass_to_islands& splash, Restart& restart) 
     dim.preserveAspect = false;
     dim.color = Color(1, 1, 1, 0.62f);
     popUp.transform().GetChild(0)->gameObject().Add<TapArea>(TapArea::Shape::Box, Vector2{4000, 4000});
-    Sprite& frame = Art(Node("Frame", popUp.transform(), {0, 0}), "UI/Pop/frame_medium.svg", {900, 1100}, 400);
+    Sprite& frame =
+        Art(Node("Frame", popUp.transform(), {0, 0}), "UI/Pop/frame_medium.svg", {900, 1100}, 400);
     frame.preserveAspect = false;
     auto icon = [&](const char* name, const char* art, Vector2 size) {
         GameObject& g = Node(name, popUp.transform(), {0, 230});
@@ -86,7 +88,8 @@ GameObject& BootPopUp(Transform& ui, pass_to_islands& splash, Restart& restart) 
     title.maxHeight = 90;
     Label& sub = Text(Node("Subtitle", popUp.transform(), {0, 20}), "", 46, kInk, 420);
     sub.maxWidth = 760;
-    Label& body = Text(Node("Body", popUp.transform(), {0, -130}), "", 38, Color::FromHex("#5C577A"), 420, false);
+    Label& body =
+        Text(Node("Body", popUp.transform(), {0, -130}), "", 38, Color::FromHex("#5C577A"), 420, false);
     body.maxWidth = 740;
     body.maxHeight = 200;
     body.shrinkToFit = true;
@@ -133,7 +136,8 @@ void BuildBootScene(Scene& scene) {
 
     GameObject& ui = ScreenServices::UIRootOf(scene);
     GameObject& splashGo = Node("Splash", ui.transform(), {0, 0});
-    Sprite& bg = Art(Node("Background", splashGo.transform(), {0, 0}), "UI/Splash/splash_bg.svg", {1080, 1920}, 0);
+    Sprite& bg =
+        Art(Node("Background", splashGo.transform(), {0, 0}), "UI/Splash/splash_bg.svg", {1080, 1920}, 0);
     bg.preserveAspect = false;
     auto& splash = splashGo.Add<pass_to_islands>();
     splash.Splash_snd = "audio/music_splash.wav";

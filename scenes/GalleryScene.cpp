@@ -95,8 +95,10 @@ void BuildGallery(Scene& s) {
         const char* name;
         const char* path;
         const char* count;
-    } icons[] = {{"Coin", "ui/coin.svg", "1,250"}, {"Heart", "ui/heart.svg", "5"},
-                 {"Shield", "ui/shield.svg", "3h"}, {"Star", "ui/star.svg", "Lv 7"}};
+    } icons[] = {{"Coin", "ui/coin.svg", "1,250"},
+                 {"Heart", "ui/heart.svg", "5"},
+                 {"Shield", "ui/shield.svg", "3h"},
+                 {"Star", "ui/star.svg", "Lv 7"}};
     float x = -375;
     for (auto& ic : icons) {
         GameObject& chip = Panel(s, ic.name, ui, {x, 670}, {236, 110}, Color::white());
@@ -110,7 +112,9 @@ void BuildGallery(Scene& s) {
     MakeButton(s, "Play", ui, {-300, 460}, {300, 120}, kGreen, "Play");
     GameObject& pressed = MakeButton(s, "Pressed", ui, {40, 460}, {300, 120}, kOrange, "Pressed");
     pressed.GetComponent<Button>()->normal = pressed.GetComponent<Button>()->pressed;
-    MakeButton(s, "Disabled", ui, {350, 460}, {240, 120}, kPink, "Off").GetComponent<Button>()->set_isEnabled(false);
+    MakeButton(s, "Disabled", ui, {350, 460}, {240, 120}, kPink, "Off")
+        .GetComponent<Button>()
+        ->set_isEnabled(false);
 
     // A framed panel with rich and localised text.
     Heading(s, ui, "TextHeading", 350, "Text");
@@ -152,7 +156,8 @@ void BuildGallery(Scene& s) {
     fillGo.Add<ProgressFill>().set_value(0.65f);
     Text(s, "Percent", bar.transform(), {0, 2}, "65%", 34, Color::white()).shadowColor = Color(0, 0, 0, 0.3f);
 
-    auto field = [&](const char* name, Vector2 at, const char* placeholder, const char* value, bool password) {
+    auto field = [&](const char* name, Vector2 at, const char* placeholder, const char* value,
+                     bool password) {
         GameObject& f = Panel(s, name, ui, at, {560, 100}, Color::white());
         Label& l = Text(s, "Text", f.transform(), {-250, 2}, "", 36, kInk, FontStyle::Regular);
         l.pivot = {0, 0.5f};

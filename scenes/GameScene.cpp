@@ -4,7 +4,9 @@
 
 namespace bix {
 namespace {
-void BuildGameScene(Scene& scene) { GameSceneBuilder::Build(scene); }
+void BuildGameScene(Scene& scene) {
+    GameSceneBuilder::Build(scene);
+}
 }  // namespace
 BIX_REGISTER_SCENE(kGameScene, "GameScene", BuildGameScene);
 }  // namespace bix

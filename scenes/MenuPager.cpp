@@ -692,8 +692,8 @@ void Card(Transform& uiRoot, GameObject& loading, GameObject& menuCenter, GameOb
     GameObject& soon = Node("Soon", buttons.transform(), {0, 0});
     Sprite& soonArt = Art(soon, "Menu/Card/btn_unlock.svg", {500, 150}, 410, 0);
     soonArt.color = Color::FromHex("#B8C2D6");
-    Shadowed(Term(Node("Caption", soon.transform(), {0, 10}), "FichaJuego/proximamente", 46, Color::white(), 411,
-                  0, true));
+    Shadowed(Term(Node("Caption", soon.transform(), {0, 10}), "FichaJuego/proximamente", 46, Color::white(),
+                  411, 0, true));
     Tap(soon, {500, 150}, 412, 0);
     soon.SetActive(false);
     file.Soon = soon;

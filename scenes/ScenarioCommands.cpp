@@ -39,14 +39,16 @@ bool Post(const std::string& path, const HttpFields& fields, std::string& text, 
 bool PlayerCommand(const std::vector<std::string>& a, std::string& why) {
     if (a.size() != 3) return why = "player EXP ZANUIS", false;
     std::string id;
-    if (!Post("/UserData/create", {{"nombre", "Tester"}, {"mail", "vacio"}, {"pass", "vacio"}, {"tipo", "0"}, {"app", "5.1"}},
-              id, why))
+    if (!Post("/UserData/create",
+              {{"nombre", "Tester"}, {"mail", "vacio"}, {"pass", "vacio"}, {"tipo", "0"}, {"app", "5.1"}}, id,
+              why))
         return false;
     std::string ignored;
     if (!Post("/UserData/exp", {{"idUser", id}, {"pts", a[1]}, {"tipo", "set"}}, ignored, why)) return false;
     if (!Post("/UserData/actualizarMonedero", {{"idUser", id}, {"zanuis", a[2]}}, ignored, why)) return false;
     if (!OfflineSqlScript::_OfflineSave) return why = "no local save yet (run a frame first)", false;
-    if (!OfflineSqlScript::_OfflineSave->GuardarData(std::stoi(id), "Tester", "0")) return why = "local save failed", false;
+    if (!OfflineSqlScript::_OfflineSave->GuardarData(std::stoi(id), "Tester", "0"))
+        return why = "local save failed", false;
     return true;
 }
 

@@ -68,7 +68,8 @@ Button& Tappable(GameObject& go, Vector2 size, Component& target, const std::str
 }  // namespace
 
 GameObject& UIRootOf(Scene& scene) {
-    if (GameObject* ui = World::Get().Find("UI Root", true); ui && ui->scene() == scene.buildIndex) return *ui;
+    if (GameObject* ui = World::Get().Find("UI Root", true); ui && ui->scene() == scene.buildIndex)
+        return *ui;
     GameObject& ui = scene.Create("UI Root");
     ui.Add<UIRoot>();
     return ui;
@@ -206,7 +207,8 @@ void LevelsPopup(GameObject& panel) {
     auto& ctrl = panel.Add<PopExpController>();
     GameObject& ribbon = Node("Ribbon", panel.transform(), {0, 640});
     Art(ribbon, "UI/Pop/ribbon.svg", {820, 190}, 420);
-    Label& title = Term(Node("Title", ribbon.transform(), {0, 16}), "PopUps/xp_pop_title", 60, Color::white(), 421, true);
+    Label& title = Term(Node("Title", ribbon.transform(), {0, 16}), "PopUps/xp_pop_title", 60, Color::white(),
+                        421, true);
     title.shadowColor = Color(0, 0, 0, 0.3f);
 
     GameObject& window = Node("Scroll", panel.transform(), {0, -60});
@@ -218,7 +220,8 @@ void LevelsPopup(GameObject& panel) {
     ctrl.scrollView = scroll;
     const auto& needs = PopExpController::Needs();
     for (int i = 0; i < static_cast<int>(needs.size()); ++i) {
-        GameObject& card = Node("Card" + std::to_string(i + 1), content.transform(), {0, 460.0f - i * 270.0f});
+        GameObject& card =
+            Node("Card" + std::to_string(i + 1), content.transform(), {0, 460.0f - i * 270.0f});
         Art(card, "UI/Levels/card.svg", {860, 250}, 410);
         auto& lc = card.Add<LevelCard>();
         GameObject& badge = Node("Badge", card.transform(), {-310, 8});
@@ -248,7 +251,8 @@ void LevelsPopup(GameObject& panel) {
         bar.duration = 0.5f;
         bar.curve = AnimationCurve::EaseOut();
         lc.twn_barrita = bar;
-        lc.txt_barrita = Text(Node("Figures", card.transform(), {60, -72}), "", 30, Color::white(), 413, true);
+        lc.txt_barrita =
+            Text(Node("Figures", card.transform(), {60, -72}), "", 30, Color::white(), 413, true);
         lc.txt_barrita->shadowColor = Color::FromHex("#2B2350");
         GameObject& done = Node("Achieved", card.transform(), {360, 60});
         Art(done, "UI/Levels/achieved.svg", {96, 96}, 413);
@@ -267,7 +271,9 @@ GameObject& CloseButton(Transform& panel, Vector2 pos, Component& manager) {
 
 // Background sizes of the three frames, and where their close buttons sit.
 constexpr Vector2 kLarge{960, 1480}, kMedium{900, 1000}, kSmall{840, 640};
-Vector2 CloseAt(Vector2 frame) { return {frame.x / 2 - 60, frame.y / 2 - 60}; }
+Vector2 CloseAt(Vector2 frame) {
+    return {frame.x / 2 - 60, frame.y / 2 - 60};
+}
 
 GameObject& Background(const char* name, Transform& layer, Vector2 frame) {
     GameObject& bg = Node(name, layer, {0, 0});
@@ -276,8 +282,9 @@ GameObject& Background(const char* name, Transform& layer, Vector2 frame) {
     dim.color = Color(1, 1, 1, 0.62f);
     // The dim takes the taps meant for what lies under the dialog.
     bg.transform().GetChild(0)->gameObject().Add<TapArea>(TapArea::Shape::Box, Vector2{4000, 4000});
-    const char* art = frame.y > 1200 ? "UI/Pop/frame_large.svg" : frame.y > 800 ? "UI/Pop/frame_medium.svg"
-                                                                                  : "UI/Pop/frame_small.svg";
+    const char* art = frame.y > 1200  ? "UI/Pop/frame_large.svg"
+                      : frame.y > 800 ? "UI/Pop/frame_medium.svg"
+                                      : "UI/Pop/frame_small.svg";
     Sprite& f = Art(Node("Frame", bg.transform(), {0, 0}), art, frame, 400);
     f.preserveAspect = false;
     return bg;
@@ -291,12 +298,12 @@ GameObject& PopLayer(Transform& uiRoot) {
     manager.largeBG = Background("LargeBG", layer.transform(), kLarge);
     manager.medBG = Background("MedBG", layer.transform(), kMedium);
     manager.smallBG = Background("SmallBG", layer.transform(), kSmall);
-    static const std::array<const char*, 12> names{"NoLivesPanel",    "PlayerFilePanel",    "ExitPanel",
-                                                   "GameCardPanel",   "SignOutPanel",       "EventsHistoryPanel",
-                                                   "LockedLevelPanel", "EventsInfoPanel",   "NoticePanel",
-                                                   "PresentPanel",    "ExpInfoPanel",       "NewsPanel"};
+    static const std::array<const char*, 12> names{
+        "NoLivesPanel", "PlayerFilePanel",    "ExitPanel",        "GameCardPanel",
+        "SignOutPanel", "EventsHistoryPanel", "LockedLevelPanel", "EventsInfoPanel",
+        "NoticePanel",  "PresentPanel",       "ExpInfoPanel",     "NewsPanel"};
     // The frame each panel opens on; the player file floats over the large one.
-    static const std::array<Vector2, 12> frames{kLarge, kLarge, kSmall, kLarge, kSmall,  kLarge,
+    static const std::array<Vector2, 12> frames{kLarge,  kLarge,  kSmall,  kLarge,  kSmall, kLarge,
                                                 kMedium, kMedium, kMedium, kMedium, kLarge, kMedium};
     for (size_t i = 0; i < names.size(); ++i) {
         GameObject& panel = Node(names[i], layer.transform(), {0, 0});
@@ -308,7 +315,8 @@ GameObject& PopLayer(Transform& uiRoot) {
             Label& l = Term(msg, "PopUps/LockedLevel", 50, kInkColor, 420, true);
             l.maxWidth = 760;
             Art(Node("Badge", panel.transform(), {0, -120}), "UI/TopBar/level_badge.svg", {220, 220}, 420);
-            lock.txt_nivel = Text(Node("Level", panel.transform(), {0, -120}), "", 80, Color::white(), 421, true);
+            lock.txt_nivel =
+                Text(Node("Level", panel.transform(), {0, -120}), "", 80, Color::white(), 421, true);
         }
         if (i == 10) LevelsPopup(panel);
         manager.pops.emplace_back(panel);

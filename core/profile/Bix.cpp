@@ -6,16 +6,17 @@
 
 #include "core/profile/LevelTable.h"
 #include "core/save/DeadlineText.h"
-#include "core/ui/AudioController.h"
-#include "core/ui/ScreenHooks.h"
-#include "core/ui/TopUI.h"
 #include "core/save/OfflineSqlScript.h"
 #include "core/save/TimeController.h"
 #include "core/startup/GameOfTheDay.h"
 #include "core/startup/OutTime.h"
+#include "core/ui/AudioController.h"
+#include "core/ui/ScreenHooks.h"
+#include "core/ui/TopUI.h"
 #include "game/catalogue/GamesCatalogue.h"
 #include "home/achievements/Logros.h"
 #include "home/notifications/NoticationController.h"
+#include "platform/anim/TweenPosition.h"
 #include "platform/app/Settings.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -24,9 +25,8 @@
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
-#include "platform/input/TapArea.h"
-#include "platform/anim/TweenPosition.h"
 #include "platform/device/Device.h"
+#include "platform/input/TapArea.h"
 #include "scenes/SceneNames.h"
 
 namespace bix {
@@ -584,7 +584,8 @@ void Bix::ActivarCollidersMenuInferior() {
     }
     if (GameObject* carrots = ChildNamed(bar->gameObject(), "Carrots"); carrots && carrots->activeSelf())
         for (Transform* c : carrots->transform().children())
-            if (c->gameObject().name == "Carrots" && !c->gameObject().activeSelf()) c->gameObject().SetActive(true);
+            if (c->gameObject().name == "Carrots" && !c->gameObject().activeSelf())
+                c->gameObject().SetActive(true);
     const auto& keepOut = ScreenHooks::Get().menuKeepsTopBarOut;
     if (TweenPosition* slide = bar->this_tween.get())
         if (slide->value() != slide->to && !(keepOut && keepOut())) slide->PlayForward();

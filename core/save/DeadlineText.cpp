@@ -8,7 +8,9 @@
 
 namespace bix {
 namespace {
-int64_t DaysFromCivil(int64_t y, unsigned m, unsigned d) { return DateText::DaysFromCivil(y, m, d); }
+int64_t DaysFromCivil(int64_t y, unsigned m, unsigned d) {
+    return DateText::DaysFromCivil(y, m, d);
+}
 DeadlineText::Civil CivilFromDays(int64_t z) {
     DateText::Civil c = DateText::CivilFromDays(z);
     return {static_cast<int>(c.year), static_cast<int>(c.month), static_cast<int>(c.day)};

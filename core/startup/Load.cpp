@@ -17,7 +17,9 @@ const MethodTable& Load::Methods() const {
     return table;
 }
 
-void Load::Activ() { gameObject().SetActive(true); }
+void Load::Activ() {
+    gameObject().SetActive(true);
+}
 
 void Load::Start() {
     UnusedAssets::Release();

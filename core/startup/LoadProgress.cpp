@@ -9,10 +9,16 @@ int LoadProgress::StartupPercent(int steps, int steps_no) {
     return static_cast<int>(std::trunc(static_cast<double>(steps) / steps_no * 50.0));
 }
 
-int LoadProgress::ScenePercent(float progress) { return static_cast<int>(std::trunc(progress * 50.0f)) + 50; }
+int LoadProgress::ScenePercent(float progress) {
+    return static_cast<int>(std::trunc(progress * 50.0f)) + 50;
+}
 
-float LoadProgress::SceneFill(float progress) { return progress * 1.1f * 0.5f + 0.5f; }
+float LoadProgress::SceneFill(float progress) {
+    return progress * 1.1f * 0.5f + 0.5f;
+}
 
-std::string LoadProgress::Text(int percent) { return percent > 88 ? "100%" : std::to_string(percent) + "%"; }
+std::string LoadProgress::Text(int percent) {
+    return percent > 88 ? "100%" : std::to_string(percent) + "%";
+}
 
 }  // namespace bix

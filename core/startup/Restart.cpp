@@ -12,13 +12,14 @@ namespace bix {
 
 namespace {
 // The objects the boot scene creates and keeps; a restart makes them again.
-constexpr const char* kPersistent[] = {"Vore",        "DB Manager", "_AudioController", "TimeController",
-                                       "Screenshake", "Logros"};
+constexpr const char* kPersistent[] = {"Vore",           "DB Manager",  "_AudioController",
+                                       "TimeController", "Screenshake", "Logros"};
 }  // namespace
 
 const MethodTable& Restart::Methods() const {
-    static const auto table = MethodTable::Of<Restart>(
-        {{"FOO", &Restart::FOO}, {"UPDATE_GAME", &Restart::UPDATE_GAME}, {"REPORT_MAIL", &Restart::REPORT_MAIL}});
+    static const auto table = MethodTable::Of<Restart>({{"FOO", &Restart::FOO},
+                                                        {"UPDATE_GAME", &Restart::UPDATE_GAME},
+                                                        {"REPORT_MAIL", &Restart::REPORT_MAIL}});
     return table;
 }
 
@@ -37,7 +38,8 @@ void Restart::UPDATE_GAME() {
 
 void Restart::REPORT_MAIL() {
     const std::string address = Settings::Get(Settings::kSupportAddress);
-    if (address.empty() || !Device::OpenURL(SupportMailUrl(address))) LogWarning("no se pudo abrir el correo");
+    if (address.empty() || !Device::OpenURL(SupportMailUrl(address)))
+        LogWarning("no se pudo abrir el correo");
 }
 
 std::string Restart::MyEscapeURL(std::string_view text) {

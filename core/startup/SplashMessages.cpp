@@ -29,7 +29,9 @@ void SplashMessages::OnEnable() {
     if (auto* l = GetComponent<Label>()) l->set_text("");
 }
 
-void SplashMessages::Start() { Invoke("Pick", 2.0f); }
+void SplashMessages::Start() {
+    Invoke("Pick", 2.0f);
+}
 
 void SplashMessages::Pick() {
     if (auto* l = GetComponent<Label>()) l->set_text(Terms::Get(DrawTerm()));

@@ -13,8 +13,8 @@
 #include "platform/device/AnalyticsService1.h"
 #include "platform/net/Http.h"
 #include "platform/render/Label.h"
-#include "platform/ui/Terms.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Terms.h"
 
 namespace bix {
 
@@ -25,9 +25,10 @@ void SetActive(const Ref<GameObject>& g, bool on) {
 }  // namespace
 
 const MethodTable& pass_to_islands::Methods() const {
-    static const auto table = MethodTable::Of<pass_to_islands>({{"SlowLoad", &pass_to_islands::SlowLoad},
-                                                                {"CheckServerError", &pass_to_islands::CheckServerError},
-                                                                {"SlowLoadCheck", &pass_to_islands::SlowLoadCheck}});
+    static const auto table =
+        MethodTable::Of<pass_to_islands>({{"SlowLoad", &pass_to_islands::SlowLoad},
+                                          {"CheckServerError", &pass_to_islands::CheckServerError},
+                                          {"SlowLoadCheck", &pass_to_islands::SlowLoadCheck}});
     return table;
 }
 
@@ -43,21 +44,25 @@ void pass_to_islands::Start() {
                     if (BGcolorCamera* cam = eventCamera.get()) cam->SetBGcolor(ev->color);
                 }
     }
-    if (!Splash_snd.empty() && AudioController::_AudioControl) AudioController::_AudioControl->DoFadeIn(Splash_snd);
+    if (!Splash_snd.empty() && AudioController::_AudioControl)
+        AudioController::_AudioControl->DoFadeIn(Splash_snd);
     CheckServerError();
     SetActive(SlowLoad_warning, false);
     if (slowLoadSeconds > 0) Invoke("SlowLoadCheck", slowLoadSeconds);
 }
 
-void pass_to_islands::SlowLoad() { SetActive(SlowLoad_warning, true); }
+void pass_to_islands::SlowLoad() {
+    SetActive(SlowLoad_warning, true);
+}
 
 void pass_to_islands::SlowLoadCheck() {
     // Only while the loading screen still waits; a pop-up already tells the player what is wrong.
     if (Bix::_bix && Bix::_bix->status == "not_init" && Loading && Loading->activeSelf()) SlowLoad();
 }
 
-void pass_to_islands::ShowPopUp(const std::string& title, int colour, const std::string& sub, const std::string& body,
-                                const std::string& caption, const std::string& method, Ref<GameObject> content) {
+void pass_to_islands::ShowPopUp(const std::string& title, int colour, const std::string& sub,
+                                const std::string& body, const std::string& caption,
+                                const std::string& method, Ref<GameObject> content) {
     auto label = [&](size_t i) -> Label* { return i < L_Textos.size() ? L_Textos[i].get() : nullptr; };
     if (Label* t = label(0)) {
         t->set_text(title);
@@ -73,7 +78,8 @@ void pass_to_islands::ShowPopUp(const std::string& title, int colour, const std:
     if (Label* c = txt_boton.get()) {
         c->set_text(caption);
         if (Transform* parent = c->transform().parent())
-            if (auto* button = parent->gameObject().GetComponent<Button>(); button && !button->onClick.empty())
+            if (auto* button = parent->gameObject().GetComponent<Button>();
+                button && !button->onClick.empty())
                 button->onClick.front().method = method;
     }
     SetActive(popUp, true);
@@ -92,8 +98,8 @@ Routine pass_to_islands::StatusRoutine() {
     switch (StatusCheck::Judge(text)) {
         case AppStatusVerdict::NoInternet:
             Log("No hay internet");
-            ShowPopUp(Terms::Get("PopUps/NoWifi_Title"), 0, "", "", Terms::Get("PopUps/btn_Intentar"),
-                      "FOO", NoInternet);
+            ShowPopUp(Terms::Get("PopUps/NoWifi_Title"), 0, "", "", Terms::Get("PopUps/btn_Intentar"), "FOO",
+                      NoInternet);
             if (bix) bix->status = "no_internet";
             co_return;
         case AppStatusVerdict::Maintenance:
@@ -123,8 +129,8 @@ void pass_to_islands::CheckServerError() {
         Invoke("CheckServerError", 0.5f);
         return;
     }
-    ShowPopUp("ERROR", 0, "OOPS!", Terms::Get("PopUps/ServerError"), Terms::Get("PopUps/btn_Intentar"),
-              "FOO", ErrorServer);
+    ShowPopUp("ERROR", 0, "OOPS!", Terms::Get("PopUps/ServerError"), Terms::Get("PopUps/btn_Intentar"), "FOO",
+              ErrorServer);
     if (bix->remote()) bix->remote()->Event("ErrorServer", {});
     SetActive(Loading, false);
 }

@@ -25,10 +25,10 @@ public:
     Ref<GameObject> Mantenimiento;
     Ref<GameObject> ErrorServer;
     Ref<GameObject> SlowLoad_warning;
-    std::string Splash_snd;             // music clip path; empty for none
-    std::vector<Ref<Label>> L_Textos;   // title, subtitle, body
-    std::vector<Color> L_Colores;       // 0 failures, 1 update
-    Ref<Label> txt_boton;               // the button's caption; its parent carries the button
+    std::string Splash_snd;            // music clip path; empty for none
+    std::vector<Ref<Label>> L_Textos;  // title, subtitle, body
+    std::vector<Color> L_Colores;      // 0 failures, 1 update
+    Ref<Label> txt_boton;              // the button's caption; its parent carries the button
     Ref<GameObject> popUp;
     Ref<Animator> seleccionAnimacionSplash;
     Ref<BGcolorCamera> eventCamera;

@@ -16,7 +16,9 @@ void AnimTrigger::TRIGGER() {
     if (AudioController::_AudioControl) AudioController::_AudioControl->ShootThis(1);
 }
 
-void AnimTrigger::OnPointerDown(const PointerEvent&) { Log("Do Click"); }
+void AnimTrigger::OnPointerDown(const PointerEvent&) {
+    Log("Do Click");
+}
 
 const MethodTable& AnimTrigger::Methods() const {
     static const MethodTable table = MethodTable::Of<AnimTrigger>({{"TRIGGER", &AnimTrigger::TRIGGER}});

@@ -23,9 +23,10 @@ const MethodTable& AudioController::Methods() const {
 
 const std::vector<std::string>& AudioController::EffectPaths() {
     static const std::vector<std::string> paths{
-        "audio/fx00_tap.wav",      "audio/fx01_pop.wav",     "audio/fx02_success.wav", "audio/fx03_score_end.wav",
-        "audio/fx04_tooltip.wav",  "audio/fx05_tab.wav",     "audio/fx06_correct.wav", "audio/fx07_wrong.wav",
-        "audio/fx08_jingle.wav",   "audio/fx09_reward_close.wav", "audio/fx10_locked.wav"};
+        "audio/fx00_tap.wav",          "audio/fx01_pop.wav",     "audio/fx02_success.wav",
+        "audio/fx03_score_end.wav",    "audio/fx04_tooltip.wav", "audio/fx05_tab.wav",
+        "audio/fx06_correct.wav",      "audio/fx07_wrong.wav",   "audio/fx08_jingle.wav",
+        "audio/fx09_reward_close.wav", "audio/fx10_locked.wav"};
     return paths;
 }
 
@@ -77,29 +78,39 @@ void AudioController::Fire(const Clip& clip, float volume, bool loop) {
     s->Play();
 }
 
-void AudioController::ShootThis(int index) { ShootThis(index, 1); }
+void AudioController::ShootThis(int index) {
+    ShootThis(index, 1);
+}
 
 void AudioController::ShootThis(int index, float volume) {
     if (index < 0 || index >= static_cast<int>(L_FX.size())) return;
     Fire(L_FX[index], volume, false);
 }
 
-void AudioController::ShootThis(const Clip& clip) { Fire(clip, 1, false); }
-void AudioController::ShootThis(const Clip& clip, float volume) { Fire(clip, volume, false); }
+void AudioController::ShootThis(const Clip& clip) {
+    Fire(clip, 1, false);
+}
+void AudioController::ShootThis(const Clip& clip, float volume) {
+    Fire(clip, volume, false);
+}
 
 void AudioController::ShootThis(const std::vector<Clip>& clips) {
     if (clips.empty()) return;
     ShootThis(clips[Random::Range(0, static_cast<int>(clips.size()))]);
 }
 
-void AudioController::ShootThis(const std::string& path, float volume) { Fire(AudioClip::Load(path), volume, false); }
+void AudioController::ShootThis(const std::string& path, float volume) {
+    Fire(AudioClip::Load(path), volume, false);
+}
 
 void AudioController::ShootThis(const std::vector<std::string>& paths) {
     if (paths.empty()) return;
     ShootThis(paths[Random::Range(0, static_cast<int>(paths.size()))]);
 }
 
-void AudioController::LoopThis(const Clip& clip, float volume) { Fire(clip, volume, true); }
+void AudioController::LoopThis(const Clip& clip, float volume) {
+    Fire(clip, volume, true);
+}
 
 void AudioController::StopThis(const Clip& clip) {
     for (size_t i = 0; i + 1 < L_FuntesFX.size(); ++i) {
@@ -146,7 +157,9 @@ void AudioController::ChangeMuteFxSource(int index) {
     if (AudioSource* s = L_FuntesFX[index].get()) s->mute = true;
 }
 
-AudioSource* AudioController::Music() const { return L_FuntesMusica.empty() ? nullptr : L_FuntesMusica[0].get(); }
+AudioSource* AudioController::Music() const {
+    return L_FuntesMusica.empty() ? nullptr : L_FuntesMusica[0].get();
+}
 
 void AudioController::DoFadeTo(const Clip& audio_clip) {
     fadeTo = true;
@@ -154,7 +167,9 @@ void AudioController::DoFadeTo(const Clip& audio_clip) {
     DoFadeOut();
 }
 
-void AudioController::DoFadeTo(const std::string& path) { DoFadeTo(AudioClip::Load(path)); }
+void AudioController::DoFadeTo(const std::string& path) {
+    DoFadeTo(AudioClip::Load(path));
+}
 
 void AudioController::DoFadeTo(int index) {
     fadeTo = true;
@@ -187,7 +202,9 @@ void AudioController::DoFadeIn(const Clip& audio_clip) {
     m->Play();
 }
 
-void AudioController::DoFadeIn(const std::string& path) { DoFadeIn(AudioClip::Load(path)); }
+void AudioController::DoFadeIn(const std::string& path) {
+    DoFadeIn(AudioClip::Load(path));
+}
 
 void AudioController::SetVolume(float value) {
     if (AudioSource* m = Music()) m->volume = value;

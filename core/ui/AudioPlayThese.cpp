@@ -5,10 +5,11 @@
 namespace bix {
 
 const MethodTable& AudioPlayThese::Methods() const {
-    static const auto table = MethodTable::Of<AudioPlayThese>({{"PlayThese", &AudioPlayThese::PlayThese},
-                                                               {"PlayThis", &AudioPlayThese::PlayThis},
-                                                               {"PlayRandom", &AudioPlayThese::PlayRandom},
-                                                               {"PlayThisRandomLow", &AudioPlayThese::PlayThisRandomLow}});
+    static const auto table =
+        MethodTable::Of<AudioPlayThese>({{"PlayThese", &AudioPlayThese::PlayThese},
+                                         {"PlayThis", &AudioPlayThese::PlayThis},
+                                         {"PlayRandom", &AudioPlayThese::PlayRandom},
+                                         {"PlayThisRandomLow", &AudioPlayThese::PlayThisRandomLow}});
     return table;
 }
 
@@ -24,7 +25,8 @@ void AudioPlayThese::PlayRandom() {
 
 void AudioPlayThese::PlayRandomVolume(float volume) {
     if (audios.empty() || !AudioController::_AudioControl) return;
-    AudioController::_AudioControl->ShootThis(audios[Random::Range(0, static_cast<int>(audios.size()))], volume);
+    AudioController::_AudioControl->ShootThis(audios[Random::Range(0, static_cast<int>(audios.size()))],
+                                              volume);
 }
 
 void AudioPlayThese::PlayThisRandomLow(int i) {

@@ -5,10 +5,11 @@
 namespace bix {
 
 const MethodTable& AudioPlayThis::Methods() const {
-    static const auto table = MethodTable::Of<AudioPlayThis>({{"PlayThis", &AudioPlayThis::PlayThis},
-                                                              {"LoopThis", &AudioPlayThis::LoopThis},
-                                                              {"StopThis", &AudioPlayThis::StopThis},
-                                                              {"CloseAudioPop", &AudioPlayThis::CloseAudioPop}});
+    static const auto table =
+        MethodTable::Of<AudioPlayThis>({{"PlayThis", &AudioPlayThis::PlayThis},
+                                        {"LoopThis", &AudioPlayThis::LoopThis},
+                                        {"StopThis", &AudioPlayThis::StopThis},
+                                        {"CloseAudioPop", &AudioPlayThis::CloseAudioPop}});
     return table;
 }
 

@@ -36,7 +36,8 @@ void BGcolorCamera::Update() {
     temp_c.r = prev_c.r + (c.r - prev_c.r) * k;
     temp_c.g = prev_c.g + (c.g - prev_c.g) * k;
     temp_c.b = prev_c.b + (c.b - prev_c.b) * k;
-    if (Camera* cam = Camera::main()) cam->backgroundColor = Color(temp_c.r, temp_c.g, temp_c.b, cam->backgroundColor.a);
+    if (Camera* cam = Camera::main())
+        cam->backgroundColor = Color(temp_c.r, temp_c.g, temp_c.b, cam->backgroundColor.a);
     if (t >= duration) {
         prev_c = c;
         set_enabled(false);

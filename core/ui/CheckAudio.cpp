@@ -15,7 +15,9 @@ void CheckAudio::Start() {
     if (auto* s = GetComponent<AudioSource>()) defaultVolume = s->volume;
 }
 
-void CheckAudio::OnEnable() { Invoke("Check", 3); }
+void CheckAudio::OnEnable() {
+    Invoke("Check", 3);
+}
 
 void CheckAudio::Check() {
     if (auto* s = GetComponent<AudioSource>()) s->volume = Prefs::GetInt("SFX", 1) > 0 ? defaultVolume : 0;

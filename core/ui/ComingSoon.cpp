@@ -9,7 +9,8 @@
 namespace bix {
 
 const MethodTable& ComingSoon::Methods() const {
-    static const auto table = MethodTable::Of<ComingSoon>({{"POP_COMING_SOON", &ComingSoon::POP_COMING_SOON}});
+    static const auto table =
+        MethodTable::Of<ComingSoon>({{"POP_COMING_SOON", &ComingSoon::POP_COMING_SOON}});
     return table;
 }
 

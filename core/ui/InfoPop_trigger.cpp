@@ -16,7 +16,8 @@ const MethodTable& InfoPop_trigger::Methods() const {
 }
 
 void InfoPop_trigger::TRIGGER() {
-    if (text_idx == "PopUps/exp" && SceneManager::activeIndex() == kMenuScene && gameObject().name != "btn_info") {
+    if (text_idx == "PopUps/exp" && SceneManager::activeIndex() == kMenuScene &&
+        gameObject().name != "btn_info") {
         if (pop::_pop && pop::_pop->pop_open <= 0) pop::_pop->OpenPop(10);
         return;
     }

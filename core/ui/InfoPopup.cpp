@@ -2,7 +2,6 @@
 
 #include "platform/anim/TweenScale.h"
 #include "platform/core/GameObject.h"
-#include "platform/ui/Terms.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Drawable.h"
@@ -10,11 +9,14 @@
 #include "platform/render/Screen.h"
 #include "platform/render/Space.h"
 #include "platform/render/UIRoot.h"
+#include "platform/ui/Terms.h"
 
 namespace bix {
 
 namespace {
-bool InUI(const Transform& t) { return t.gameObject().GetComponentInParent<UIRoot>() != nullptr; }
+bool InUI(const Transform& t) {
+    return t.gameObject().GetComponentInParent<UIRoot>() != nullptr;
+}
 
 // World x of a point of this tooltip's space, and back.
 float ToWorldX(const Transform& t, Vector3 p) {
@@ -40,14 +42,17 @@ float InfoPopup::ClampX(float tipX, float boxX, float margin, float screenWidth)
     return boxX;
 }
 
-void InfoPopup::Awake() { ClaimSingleton(_pop); }
+void InfoPopup::Awake() {
+    ClaimSingleton(_pop);
+}
 
 void InfoPopup::Start() {
     transform().localScale = Vector3::zero();
     width = 0.1f;
     const WorldView view = WorldView::Current();
-    screen_width = view.ToWorld(Vector2(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()))).x -
-                   view.center.x;
+    screen_width =
+        view.ToWorld(Vector2(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()))).x -
+        view.center.x;
     if (GameObject* box = whitesquare.get()) ini_whitesquare_y = box->transform().localPosition.y;
     if (!tween) tween = Ref<TweenScale>(GetComponent<TweenScale>());
 }
@@ -123,8 +128,10 @@ void InfoPopup::Update() {
     if (!has) return;
     const Transform& bt = box->transform();
     const Space space = InUI(bt) ? Space::UI : Space::World;
-    const Vector2 a = SpaceToScreen(space, bt.TransformPoint(Vector3(centre.x - size.x / 2, centre.y - size.y / 2, 0)));
-    const Vector2 b = SpaceToScreen(space, bt.TransformPoint(Vector3(centre.x + size.x / 2, centre.y + size.y / 2, 0)));
+    const Vector2 a =
+        SpaceToScreen(space, bt.TransformPoint(Vector3(centre.x - size.x / 2, centre.y - size.y / 2, 0)));
+    const Vector2 b =
+        SpaceToScreen(space, bt.TransformPoint(Vector3(centre.x + size.x / 2, centre.y + size.y / 2, 0)));
     const Vector2 m = Screen::FromSDL(Input::mousePosition());
     const bool inside = m.x >= std::min(a.x, b.x) && m.x <= std::max(a.x, b.x) && m.y >= std::min(a.y, b.y) &&
                         m.y <= std::max(a.y, b.y);

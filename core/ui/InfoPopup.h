@@ -22,8 +22,8 @@ public:
     bool popped = false;
     Ref<GameObject> whitesquare;
     float ini_whitesquare_y = 0;
-    float width = 0.1f;         // margin from the screen edges, world units
-    float screen_width = 1;     // world x of the screen's right edge
+    float width = 0.1f;      // margin from the screen edges, world units
+    float screen_width = 1;  // world x of the screen's right edge
     Ref<TweenScale> tween;
 
     void Pop(Vector3 click_pos, float percentage, const std::string& text_idx, bool upside_down);

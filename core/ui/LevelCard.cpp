@@ -6,8 +6,8 @@
 #include "core/profile/Bix.h"
 #include "platform/anim/TweenScale.h"
 #include "platform/core/GameObject.h"
-#include "platform/ui/Terms.h"
 #include "platform/render/Label.h"
+#include "platform/ui/Terms.h"
 
 namespace bix {
 

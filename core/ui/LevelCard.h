@@ -30,8 +30,8 @@ public:
     enum class Kind { Reached, Current, Later };
     struct View {
         Kind kind;
-        std::string figures;        // "7<color=#33BBFF>/<color=#FFFFFF>10"
-        std::optional<float> bar;   // the current card's bar width; empty for 0/0 (an empty bar)
+        std::string figures;       // "7<color=#33BBFF>/<color=#FFFFFF>10"
+        std::optional<float> bar;  // the current card's bar width; empty for 0/0 (an empty bar)
     };
     // L: the player's level, U: experience used in it, N: what it needs.
     static View Describe(int lvl, int necesarios, int L, int U, int N);

@@ -1,8 +1,8 @@
 #include "core/ui/LocalizeToRichText.h"
 
 #include "platform/core/GameObject.h"
-#include "platform/ui/Terms.h"
 #include "platform/render/Label.h"
+#include "platform/ui/Terms.h"
 
 namespace bix {
 

@@ -1,8 +1,8 @@
 #include "core/ui/NubeMove.h"
 
-#include "platform/core/GameObject.h"
 #include <algorithm>
 
+#include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"

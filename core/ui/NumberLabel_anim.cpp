@@ -5,8 +5,8 @@
 #include "core/profile/Bix.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
-#include "platform/text/Localization.h"
 #include "platform/render/Label.h"
+#include "platform/text/Localization.h"
 #include "platform/text/NumberFormat.h"
 
 namespace bix {

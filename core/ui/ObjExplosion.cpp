@@ -21,10 +21,16 @@ const MethodTable& ObjExplosion::Methods() const {
     return table;
 }
 
-void ObjExplosion::Awake() { ClaimSingleton(_obj); }
+void ObjExplosion::Awake() {
+    ClaimSingleton(_obj);
+}
 
-Vector2 ObjExplosion::RadianToVector2(float radian) { return {std::cos(radian), std::sin(radian)}; }
-Vector2 ObjExplosion::DegreeToVector2(float degree) { return RadianToVector2(degree * 0.017453292f); }
+Vector2 ObjExplosion::RadianToVector2(float radian) {
+    return {std::cos(radian), std::sin(radian)};
+}
+Vector2 ObjExplosion::DegreeToVector2(float degree) {
+    return RadianToVector2(degree * 0.017453292f);
+}
 
 GameObject& ObjExplosion::MakeIcon(Transform* parent, const std::string& graphic, Vector2 size) {
     GameObject& go = World::Get().Create("icon", parent);
@@ -130,7 +136,9 @@ void ObjExplosion::OnEnable() {
     Invoke("StartPull", gravity_delay);
 }
 
-void ObjExplosion::StartPull() { gravity_run = true; }
+void ObjExplosion::StartPull() {
+    gravity_run = true;
+}
 
 void ObjExplosion::Update() {
     const float dt = Time::deltaTime();

@@ -19,8 +19,9 @@ class ObjExplosion : public Component {
 public:
     static inline Ref<ObjExplosion> _obj;
 
-    std::vector<std::string> svg_types{"ui/heart.svg", "ui/coin.svg", "ui/star.svg"};  // 0 heart, 1 coin, 2 exp
-    Ref<GameObject> ini;  // the template icon, also the pool's first member
+    std::vector<std::string> svg_types{"ui/heart.svg", "ui/coin.svg",
+                                       "ui/star.svg"};  // 0 heart, 1 coin, 2 exp
+    Ref<GameObject> ini;                                // the template icon, also the pool's first member
     std::vector<Ref<GameObject>> pool;
     int amount = 0;
     float rotation_speed = 360;
@@ -33,7 +34,8 @@ public:
     bool gravity_run = false;
     Vector2 end_point{0.35f, 1};
     Ref<Animator> animato;
-    std::vector<std::string> animato_sounds{"audio/burst_ding_a.wav", "audio/burst_ding_b.wav", "audio/burst_ding_c.wav"};
+    std::vector<std::string> animato_sounds{"audio/burst_ding_a.wav", "audio/burst_ding_b.wav",
+                                            "audio/burst_ding_c.wav"};
 
     static constexpr float kIconScale = 0.62f;
 
@@ -60,7 +62,7 @@ private:
     void Choose(int type);
     void Paint(const std::string& graphic);
     std::string graphic_ = "ui/coin.svg";
-    std::vector<float> spin_;   // +1 or -1 per pool member
+    std::vector<float> spin_;  // +1 or -1 per pool member
     std::vector<Vector2> velocity_;
     std::vector<float> lastY_;  // height last frame, to catch an icon that skips the arrival band
 };

@@ -8,7 +8,7 @@
 namespace bix {
 
 const std::vector<int>& PopExpController::Needs() {
-    static const std::vector<int> needs{1,   4,   6,   10,  12,   16,   20,   25,   30,   50,   75,   100, 150,
+    static const std::vector<int> needs{1,   4,   6,   10,  12,  16,   20,   25,   30,   50,   75,   100, 150,
                                         200, 250, 350, 500, 750, 1000, 1250, 1500, 1750, 2000, 3000, 5000};
     return needs;
 }

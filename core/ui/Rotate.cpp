@@ -5,7 +5,9 @@
 
 namespace bix {
 
-void Rotate::Start() { angle = transform().localEulerAngles; }
+void Rotate::Start() {
+    angle = transform().localEulerAngles;
+}
 
 void Rotate::Update() {
     angle.y += 100 * Time::deltaTime();

@@ -1,8 +1,8 @@
 #include "core/ui/Rotate2D.h"
 
-#include "platform/core/GameObject.h"
 #include <cmath>
 
+#include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 

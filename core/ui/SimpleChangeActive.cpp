@@ -5,7 +5,9 @@
 namespace bix {
 
 // A target shown through its parents goes off; one hidden (itself or by a parent) comes on.
-void SimpleChangeActive::Flip(GameObject& g) { g.SetActive(!g.activeInHierarchy()); }
+void SimpleChangeActive::Flip(GameObject& g) {
+    g.SetActive(!g.activeInHierarchy());
+}
 
 void SimpleChangeActive::OnEnable() {
     if (!onEnable) return;

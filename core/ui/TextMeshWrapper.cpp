@@ -48,7 +48,8 @@ void TextMeshWrapper::Start() {
     if (!TheMesh)
         if (auto* l = GetComponent<Label>()) TheMesh = Ref<Label>(*l);
     if (ConvertNewLines)
-        for (size_t at = UnwrappedText.find("NEWLINE"); at != std::string::npos; at = UnwrappedText.find("NEWLINE"))
+        for (size_t at = UnwrappedText.find("NEWLINE"); at != std::string::npos;
+             at = UnwrappedText.find("NEWLINE"))
             UnwrappedText.replace(at, 7, "\n");
 }
 

@@ -6,8 +6,8 @@ namespace bix {
 
 // What the lives block of the top bar shows while lives recharge.
 struct LivesCountdown {
-    std::string text;  // "12m5s", "45s"
-    float fill = 1;    // share of the lives fill's full width
+    std::string text;    // "12m5s", "45s"
+    float fill = 1;      // share of the lives fill's full width
     bool flash = false;  // a life was just spent: the heart gives a light pulse
 };
 

@@ -12,8 +12,8 @@
 #include "platform/anim/TweenScale.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
-#include "platform/text/Localization.h"
 #include "platform/render/Label.h"
+#include "platform/text/Localization.h"
 #include "scenes/SceneNames.h"
 
 namespace bix {
@@ -73,7 +73,8 @@ void TopUI::UpdateUI() {
             c->target = bix->zanuis;
             c->GoAnimate();
         }
-        if (TweenScale* f = fillBar.get()) FillTo(*f, TopBarText::ExpFill(fill_maxW, bix->used_exp, bix->lvl_up_exp));
+        if (TweenScale* f = fillBar.get())
+            FillTo(*f, TopBarText::ExpFill(fill_maxW, bix->used_exp, bix->lvl_up_exp));
         SetText(NoLevel, std::to_string(bix->level));
         SetText(NoEXP, std::to_string(bix->used_exp) + "/" + std::to_string(bix->lvl_up_exp));
         if (cheat_exp) {

@@ -4,14 +4,14 @@
 #include "core/ui/AudioController.h"
 #include "core/ui/PopNoLevel.h"
 #include "core/ui/ScreenHooks.h"
+#include "core/ui/UnusedAssets.h"
+#include "platform/anim/Animator.h"
 #include "platform/app/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/World.h"
 #include "platform/input/TapArea.h"
-#include "platform/anim/Animator.h"
-#include "core/ui/UnusedAssets.h"
 
 namespace bix {
 
@@ -46,7 +46,9 @@ const MethodTable& pop::Methods() const {
     return table;
 }
 
-void pop::Awake() { ClaimSingleton(_pop); }
+void pop::Awake() {
+    ClaimSingleton(_pop);
+}
 
 void pop::Start() {
     if (_pop.get() != this) return;
@@ -161,7 +163,9 @@ void pop::Hosted(GameObject& instance, int pop_size) {
     Background(pop_size, true);
 }
 
-void pop::OpenPop(GameObject& notifPop) { OpenPop(notifPop, 2); }
+void pop::OpenPop(GameObject& notifPop) {
+    OpenPop(notifPop, 2);
+}
 
 void pop::OpenPop(GameObject& notifPop, int pop_size) {
     CommonOpen();
@@ -250,6 +254,8 @@ void pop::boop() {
     if (auto* a = GetComponent<Animator>()) a->SetTrigger("BOOP");
 }
 
-void pop::Hide() { gameObject().SetActive(false); }
+void pop::Hide() {
+    gameObject().SetActive(false);
+}
 
 }  // namespace bix

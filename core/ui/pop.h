@@ -22,7 +22,7 @@ public:
 
     Ref<GameObject> largeBG, medBG, smallBG;
     Color darken_color{0, 0, 0, 0.6f};
-    int pop_open = -1;  // -1 nothing, 0..11 a fixed panel, 1024 a hosted pop-up
+    int pop_open = -1;                         // -1 nothing, 0..11 a fixed panel, 1024 a hosted pop-up
     std::vector<Ref<TapArea>> dock_colliders;  // the dock's tap areas, off while a dialog is open
     bool not_bg_click = false;
     std::vector<Ref<GameObject>> pops;  // the twelve fixed panels by index
@@ -35,7 +35,8 @@ public:
     void OpenPop();
     void OpenPop(int pop_to_open);
     void OpenPop(int pop_to_open, const std::vector<Ref<GameObject>>& objects_to_hide_and_activate);
-    void OpenPop(int pop_to_open, const std::vector<Ref<GameObject>>& objects_to_hide_and_activate, int pop_size);
+    void OpenPop(int pop_to_open, const std::vector<Ref<GameObject>>& objects_to_hide_and_activate,
+                 int pop_size);
     void OpenPop_med(int pop_to_open);
     void OpenPop_small(int pop_to_open);
     void OpenNoLevel(int nivel);
@@ -44,7 +45,8 @@ public:
     // Hosted pop-ups: an instance the manager adopts and destroys on close.
     void OpenPop(GameObject& notifPop);
     void OpenPop(GameObject& notifPop, int pop_size);
-    void OpenPop(GameObject& notifPop, const std::vector<Ref<GameObject>>& objects_to_hide_and_activate, int pop_size);
+    void OpenPop(GameObject& notifPop, const std::vector<Ref<GameObject>>& objects_to_hide_and_activate,
+                 int pop_size);
     void OpenPop(GameObject& notifPop, Component& notifscript, std::string method_toInvoke);
     void OpenPop(GameObject& notifPop, Component& notifscript, std::string method_toInvoke, int pop_size);
     GameObject* OpenPop(std::string_view notif_path, int pop_size);

@@ -47,7 +47,8 @@ std::string GameCardFormat::Percent(int64_t part, int64_t whole) {
 std::string GameCardFormat::MinutesSeconds(double seconds, bool roundSeconds) {
     if (!std::isfinite(seconds) || seconds < 0) seconds = 0;
     // Rounded before the split, so 59.8 s reads "1m 0s" and never "0m 60s".
-    const int64_t total = roundSeconds ? NumberFormat::RoundToInt(seconds) : static_cast<int64_t>(std::floor(seconds));
+    const int64_t total =
+        roundSeconds ? NumberFormat::RoundToInt(seconds) : static_cast<int64_t>(std::floor(seconds));
     return std::to_string(total / 60) + "m " + std::to_string(total % 60) + "s";
 }
 

@@ -36,7 +36,7 @@ public:
     static Stats StatsLabels(const BixGame& g);
 
     static std::string SecondsPerAnswer(double seconds, int64_t answers);  // "N1" + "s", or "0s"
-    static std::string Percent(int64_t part, int64_t whole);                // rounded, no sign; "0" for 0/0
+    static std::string Percent(int64_t part, int64_t whole);               // rounded, no sign; "0" for 0/0
     static std::string MinutesSeconds(double seconds, bool roundSeconds);  // "m" + "m " + "s" + "s"
 };
 

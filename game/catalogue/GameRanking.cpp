@@ -92,10 +92,14 @@ void GameRanking::Apply(const Summary& s, BixGame& g) {
 
 float GameRanking::MedalScale(int position) {
     switch (position) {
-        case 1: return 495;
-        case 2: return 475;
-        case 3: return 455;
-        default: return 439;
+        case 1:
+            return 495;
+        case 2:
+            return 475;
+        case 3:
+            return 455;
+        default:
+            return 439;
     }
 }
 

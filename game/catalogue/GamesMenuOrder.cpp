@@ -10,8 +10,9 @@ std::vector<BixGame> GamesMenuOrder::Order(const std::vector<BixGame>& catalogue
     std::vector<BixGame> games = catalogue;
     for (auto& g : games) g.button.reset();  // a copy never owns the catalogue's buttons
     if (level >= kLevelShuffled) {
-        std::stable_sort(games.begin(), games.end(),
-                         [](const BixGame& a, const BixGame& b) { return a.sorting_order > b.sorting_order; });
+        std::stable_sort(games.begin(), games.end(), [](const BixGame& a, const BixGame& b) {
+            return a.sorting_order > b.sorting_order;
+        });
         return games;
     }
     std::stable_sort(games.begin(), games.end(),
@@ -28,7 +29,9 @@ int GamesMenuOrder::ButtonCount(size_t records, bool tuto) {
     return tuto ? std::min(n, kTutorialButtons) : n;
 }
 
-std::string GamesMenuOrder::NameAll(int index) { return NumberFormat::D(std::max(index, 0), 6); }
+std::string GamesMenuOrder::NameAll(int index) {
+    return NumberFormat::D(std::max(index, 0), 6);
+}
 
 std::string GamesMenuOrder::NameHighscore(int rank_pos) {
     return rank_pos > 0 ? NumberFormat::D(rank_pos, 9) : "999999999";
@@ -40,7 +43,9 @@ std::string GamesMenuOrder::NameFavourite(int plays) {
     return NumberFormat::D(std::max<int64_t>(key, 0), 9);
 }
 
-std::string GamesMenuOrder::PlaysKey(int gameId) { return "game" + std::to_string(gameId) + "_plays"; }
+std::string GamesMenuOrder::PlaysKey(int gameId) {
+    return "game" + std::to_string(gameId) + "_plays";
+}
 
 const std::vector<std::string>& GamesMenuOrder::IntelCodes() {
     static const std::vector<std::string> codes{"Lin", "LM", "VS", "Cin", "Mu", "Nat", "Emo"};
@@ -64,10 +69,14 @@ bool GamesMenuOrder::BadgeShown(int level, int unlockLevel, bool tuto) {
 
 const char* GamesMenuOrder::FilterTerm(int filter_idx) {
     switch (filter_idx) {
-        case kIntel: return "MenuUI/filtro_inteligencias";
-        case kHighscore: return "MenuUI/filtro_highscore";
-        case kFavourite: return "MenuUI/filtro_favorito";
-        default: return "MenuUI/filtro_todos";
+        case kIntel:
+            return "MenuUI/filtro_inteligencias";
+        case kHighscore:
+            return "MenuUI/filtro_highscore";
+        case kFavourite:
+            return "MenuUI/filtro_favorito";
+        default:
+            return "MenuUI/filtro_todos";
     }
 }
 

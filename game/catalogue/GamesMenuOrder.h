@@ -23,10 +23,10 @@ public:
     static int ButtonCount(size_t records, bool tuto);
 
     // The grid names a button so that sorting by name gives the filter's order.
-    static std::string NameAll(int index);                   // 6 digits
-    static std::string NameHighscore(int rank_pos);          // 9 digits; unranked last
-    static std::string NameFavourite(int plays);             // 9 digits; most played first
-    static std::string PlaysKey(int gameId);                 // "game" + id + "_plays"
+    static std::string NameAll(int index);           // 6 digits
+    static std::string NameHighscore(int rank_pos);  // 9 digits; unranked last
+    static std::string NameFavourite(int plays);     // 9 digits; most played first
+    static std::string PlaysKey(int gameId);         // "game" + id + "_plays"
 
     // The intelligence filter keeps the games whose first or second primary intelligence is `code`.
     static bool TrainsIntel(const BixGame& g, std::string_view code);

@@ -29,8 +29,8 @@ public:
     std::vector<BixGame> games;                // the page's copy, in display order
     std::map<std::string, std::string> intel;  // drawing of each intelligence code
     std::string button_template = kButtonPrefab;
-    Ref<GameObject> grid;             // carries the Grid
-    Ref<TweenPosition> grid_tween;    // moves the grid's window down to make room for the bar
+    Ref<GameObject> grid;           // carries the Grid
+    Ref<TweenPosition> grid_tween;  // moves the grid's window down to make room for the bar
     Ref<ScrollView> scroll;
     int filter_idx = 0;
     Ref<LocalizedLabel> filter_text;

@@ -20,7 +20,9 @@
 namespace bix {
 
 namespace {
-bool InEventScene() { return SceneManager::activeIndex() == kEventGameScene; }
+bool InEventScene() {
+    return SceneManager::activeIndex() == kEventGameScene;
+}
 }  // namespace
 
 std::string NTutorial::SlideTerm(int slide) const {
@@ -39,7 +41,8 @@ void NTutorial::OnEnable() {
     }
     if (Transform* p = transform().parent())
         if (auto* a = p->gameObject().GetComponent<Animator>()) Destroy(*a);
-    if (InEventScene()) GameServices::CameraColor(colorGausian.r, colorGausian.g, colorGausian.b, colorGausian.a);
+    if (InEventScene())
+        GameServices::CameraColor(colorGausian.r, colorGausian.g, colorGausian.b, colorGausian.a);
     if (close_btn && SceneManager::activeIndex() <= kMenuScene) close_btn->SetActive(false);
 }
 
@@ -141,8 +144,8 @@ void NTutorial::ShowButtons() {
 }
 
 void NTutorial::NEXT_click() {
-    Log("El current slide es " + std::to_string(current_slide) + " Y el nummero de slides -1 es: " +
-        std::to_string(num_of_slides - 1));
+    Log("El current slide es " + std::to_string(current_slide) +
+        " Y el nummero de slides -1 es: " + std::to_string(num_of_slides - 1));
     if (tNEXT) tNEXT->Restart();
     GameServices::PlayEffect(0);
     NEXT();

@@ -53,31 +53,35 @@ SlidesBuilder::Frame SlidesBuilder::Build(GameObject& root, const std::string& g
     title.shadowColor = Color(0, 0, 0, 0.3f);
     title.shadowOffset = {0, -6};
 
-    Sprite& card = BuildKit::MakeSprite(h, "Card", "Intro/stage_card.svg", {kCardWidth, kCardHeight}, {0, 300, 0},
-                                        kOrder);
+    Sprite& card = BuildKit::MakeSprite(h, "Card", "Intro/stage_card.svg", {kCardWidth, kCardHeight},
+                                        {0, 300, 0}, kOrder);
     card.preserveAspect = false;
     GameObject& pictures = BuildKit::Node(h, "Pictures", {0, 300, 0});
 
     // Page dots: a row of small dots and a bigger one on the current page, moved by its animator.
     GameObject& dots = BuildKit::Node(h, "Dots", {0, -90, 0});
     for (int i = 0; i < 5; ++i) {
-        Sprite& d = BuildKit::MakeSprite(&dots.transform(), "Dot" + std::to_string(i), "Intro/dot.svg", {34, 34},
-                                         {tut.dot_spacing * static_cast<float>(i), 0, 0}, kOrder + 1);
+        Sprite& d =
+            BuildKit::MakeSprite(&dots.transform(), "Dot" + std::to_string(i), "Intro/dot.svg", {34, 34},
+                                 {tut.dot_spacing * static_cast<float>(i), 0, 0}, kOrder + 1);
         d.color = Color::FromHex("#FFF6E5");
         tut.bullets[static_cast<size_t>(i)] = Ref<GameObject>(d.gameObject());
     }
-    Sprite& current = BuildKit::MakeSprite(&dots.transform(), "Current", "Intro/dot.svg", {50, 50}, {}, kOrder + 2);
+    Sprite& current =
+        BuildKit::MakeSprite(&dots.transform(), "Current", "Intro/dot.svg", {50, 50}, {}, kOrder + 2);
     current.color = Color::FromHex("#FF8A1F");
     auto& dotAnim = dots.Add<Animator>(AnimatorController::Load("anim/intro/dots.json"));
     tut.bullet_anim = Ref<Animator>(dotAnim);
 
-    GameObject& next = BuildKit::MakeSprite(h, "Next", "Intro/arrow.svg", {130, 130}, {330, -90, 0}, kOrder + 3)
-                           .gameObject();
+    GameObject& next =
+        BuildKit::MakeSprite(h, "Next", "Intro/arrow.svg", {130, 130}, {330, -90, 0}, kOrder + 3)
+            .gameObject();
     next.Add<Button>().AddOnClick(tut, "NEXT_click");
     tut.tNEXT = Ref<TweenScale>(Press(next));
     tut.next_btn = Ref<GameObject>(next);
-    GameObject& prev = BuildKit::MakeSprite(h, "Prev", "Intro/arrow.svg", {130, 130}, {-330, -90, 0}, kOrder + 3)
-                           .gameObject();
+    GameObject& prev =
+        BuildKit::MakeSprite(h, "Prev", "Intro/arrow.svg", {130, 130}, {-330, -90, 0}, kOrder + 3)
+            .gameObject();
     prev.transform().localScale = {-1, 1, 1};
     prev.Add<Button>().AddOnClick(tut, "PREV_click");
     tut.tPREV = Ref<TweenScale>(Press(prev));
@@ -93,14 +97,16 @@ SlidesBuilder::Frame SlidesBuilder::Build(GameObject& root, const std::string& g
     tut.text = Ref<Label>(text);
 
     GameObject& play = BuildKit::Node(h, "Play", {0, -590, 0});
-    Sprite& face = BuildKit::MakeSprite(&play.transform(), "Button", "ui/button.svg", {460, 156}, {}, kOrder + 3);
+    Sprite& face =
+        BuildKit::MakeSprite(&play.transform(), "Button", "ui/button.svg", {460, 156}, {}, kOrder + 3);
     face.sliceBorder = 64;
     face.preserveAspect = false;
     auto& pb = face.gameObject().Add<Button>();
     pb.normal = Color::FromHex("#4CC35A");
     pb.pressed = pb.normal * Color(0.8f, 0.8f, 0.8f, 1);
     pb.AddOnClick(tut, "PLAY");
-    BuildKit::MakeSprite(&face.transform(), "Icon", "UI/Game/icon_play.svg", {80, 80}, {-120, 4, 0}, kOrder + 4);
+    BuildKit::MakeSprite(&face.transform(), "Icon", "UI/Game/icon_play.svg", {80, 80}, {-120, 4, 0},
+                         kOrder + 4);
     Label& pl = BuildKit::MakeLabel(&face.transform(), "Label", "Global/Play", 60, {40, 6, 0}, kOrder + 4);
     pl.style = FontStyle::Bold;
     pl.shadowColor = Color(0, 0, 0, 0.25f);
@@ -112,8 +118,9 @@ SlidesBuilder::Frame SlidesBuilder::Build(GameObject& root, const std::string& g
     grow.curve = AnimationCurve::FromPoints({{0, 0}, {0.7f, 1.12f}, {1, 1}}, AnimationCurve::Interp::Smooth);
     tut.btnPlay_tween = Ref<TweenScale>(grow);
 
-    GameObject& close = BuildKit::MakeSprite(h, "Close", "UI/Pop/btn_close.svg", {110, 110}, {440, 800, 0}, kOrder + 3)
-                            .gameObject();
+    GameObject& close =
+        BuildKit::MakeSprite(h, "Close", "UI/Pop/btn_close.svg", {110, 110}, {440, 800, 0}, kOrder + 3)
+            .gameObject();
     close.Add<Button>().AddOnClick(tut, "Close");
     tut.close_btn = Ref<GameObject>(close);
 

@@ -14,8 +14,8 @@ GameObject& BuildKit::Node(Transform* parent, const std::string& name, Vector3 p
     return go;
 }
 
-Sprite& BuildKit::MakeSprite(Transform* parent, const std::string& name, const std::string& path, Vector2 size,
-                             Vector3 pos, int order) {
+Sprite& BuildKit::MakeSprite(Transform* parent, const std::string& name, const std::string& path,
+                             Vector2 size, Vector3 pos, int order) {
     GameObject& go = Node(parent, name, pos);
     Sprite& s = go.Add<Sprite>(path, size);
     s.sortingOrder = order;

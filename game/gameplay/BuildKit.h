@@ -15,8 +15,8 @@ class Transform;
 class BuildKit {
 public:
     static GameObject& Node(Transform* parent, const std::string& name, Vector3 pos = {});
-    static Sprite& MakeSprite(Transform* parent, const std::string& name, const std::string& path, Vector2 size,
-                              Vector3 pos = {}, int order = 0);
+    static Sprite& MakeSprite(Transform* parent, const std::string& name, const std::string& path,
+                              Vector2 size, Vector3 pos = {}, int order = 0);
     static Label& MakeLabel(Transform* parent, const std::string& name, const std::string& text, float size,
                             Vector3 pos = {}, int order = 0, Color color = Color::white());
     // A tappable drawing: the tap area takes the drawing's bounds.

@@ -5,7 +5,9 @@
 
 namespace bix {
 
-void CheckLvl::Start() { InvokeRepeating("Show", 1, 1); }
+void CheckLvl::Start() {
+    InvokeRepeating("Show", 1, 1);
+}
 
 void CheckLvl::Show() {
     if (auto* l = GetComponent<Label>(); l && thy_game) l->set_text(std::to_string(thy_game->nivel));

@@ -5,8 +5,8 @@
 #include "game/gameplay/BuildKit.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
-#include "platform/core/World.h"
 #include "platform/core/Time.h"
+#include "platform/core/World.h"
 #include "platform/render/Sprite.h"
 
 namespace bix {
@@ -16,7 +16,8 @@ void Confetti::OnEnable() {
         if (p.sprite) Destroy(p.sprite->gameObject());
     pieces_.clear();
     for (int i = 0; i < pieces; ++i) {
-        Sprite& s = BuildKit::MakeSprite(&transform(), "Piece", "UI/Game/confetti.svg", pieceSize, {}, sortingOrder);
+        Sprite& s =
+            BuildKit::MakeSprite(&transform(), "Piece", "UI/Game/confetti.svg", pieceSize, {}, sortingOrder);
         s.color = colors.empty() ? Color::white() : colors[Random::Range(0, static_cast<int>(colors.size()))];
         // A fan upwards, wider than it is tall, so the pieces rain over the whole panel.
         float angle = Random::Range(25.0f, 155.0f) * Mathf::Deg2Rad;

@@ -19,8 +19,9 @@ public:
     float gravity = 1800;  // units per second squared
     Vector2 pieceSize{34, 20};
     int sortingOrder = 450;
-    std::vector<Color> colors = {Color::FromHex("#FF8A1F"), Color::FromHex("#4CC35A"), Color::FromHex("#FF5C8A"),
-                                 Color::FromHex("#8E5BD9"), Color::FromHex("#FFC928"), Color::FromHex("#46A6E3")};
+    std::vector<Color> colors = {Color::FromHex("#FF8A1F"), Color::FromHex("#4CC35A"),
+                                 Color::FromHex("#FF5C8A"), Color::FromHex("#8E5BD9"),
+                                 Color::FromHex("#FFC928"), Color::FromHex("#46A6E3")};
 
     int alive() const;
 

@@ -152,7 +152,9 @@ void GameControllerClass::CallTimeBar() {
     if (NTimeBar::_bar) NTimeBar::_bar->SlideIn();
 }
 
-void GameControllerClass::Update() { ClockStep(); }
+void GameControllerClass::Update() {
+    ClockStep();
+}
 
 void GameControllerClass::ClockStep() {
     if (!iniciar || fin) return;
@@ -181,9 +183,9 @@ void GameControllerClass::FinPartida() {
     tiempoRestante = 0;
     iniciar = false;
     guardado = true;
-    if (!torneo) zanuis = GameRules::RewardLadder(aciertos_totales, {zanui_rank1, zanui_rank2, zanui_rank3,
-                                                                      zanui_rank4, zanui_rank5},
-                                                  false);
+    if (!torneo)
+        zanuis = GameRules::RewardLadder(
+            aciertos_totales, {zanui_rank1, zanui_rank2, zanui_rank3, zanui_rank4, zanui_rank5}, false);
     int e = TOI ? TOI->errores : 0;
     float t = TOI ? TOI->tiempo : 0;
     precision = GameRules::Precision(aciertos_totales, e);
@@ -195,8 +197,8 @@ void GameControllerClass::FinPartida() {
     Log("[FinPartida] zanuis = " + std::to_string(zanuis));
 
     if (NScoreScreen::_score)
-        NScoreScreen::_score->OnEnd(GameID, zanuis, precision, speed, static_cast<int>(t), BG.get(),
-                                    record, GameName, this);
+        NScoreScreen::_score->OnEnd(GameID, zanuis, precision, speed, static_cast<int>(t), BG.get(), record,
+                                    GameName, this);
     CountPlayOnBackend();
     if (record && record->logro_id >= 0 && !torneo) {
         GameServices::AddAchievement(record->logro_id, aciertos_totales);

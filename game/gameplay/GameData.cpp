@@ -40,7 +40,8 @@ GameSetup GameData::ReadSetup(const nlohmann::json& j) {
     s.deltaPunto = j.value("deltaPunto", 1.0f);
     s.tiempoRestante = j.value("tiempoRestante", GameRules::kStartTime);
     if (auto r = j.find("zanui_ranks"); r != j.end() && r->is_array() && r->size() == 5)
-        for (int i = 0; i < 5; ++i) s.zanui_ranks[i] = (*r)[i].is_number_integer() ? (*r)[i].get<int>() : s.zanui_ranks[i];
+        for (int i = 0; i < 5; ++i)
+            s.zanui_ranks[i] = (*r)[i].is_number_integer() ? (*r)[i].get<int>() : s.zanui_ranks[i];
     s.lvl_to_sound_speedup = j.value("lvl_to_sound_speedup", 10);
     s.pitch_add = j.value("pitch_add", 0.01f);
     s.pitch_max = j.value("pitch_max", 1.05f);

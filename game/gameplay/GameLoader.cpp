@@ -26,7 +26,8 @@ void GameLoader::GOGO() {
     gameIndex = -1;
     if (BixGame* record = GameServices::FindGame(tha_game)) {
         Log("El valor del fondo alternativo es " + std::string(stored < 0 ? "True" : "False"));
-        Color c = tha_game == 12 && SceneManager::activeIndex() == kEventGameScene ? colorDeFondo : record->BG_color;
+        Color c = tha_game == 12 && SceneManager::activeIndex() == kEventGameScene ? colorDeFondo
+                                                                                   : record->BG_color;
         GameServices::CameraColor(c.r, c.g, c.b, c.a);
         gameIndex = 0;
     }

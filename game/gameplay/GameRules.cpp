@@ -52,14 +52,18 @@ float GameRules::Speed(float seconds, int hits, int errors) {
     return seconds / static_cast<float>(answers);
 }
 
-bool GameRules::LevelIncrease(int oldLevel) { return oldLevel >= 0 && oldLevel <= 18 && oldLevel % 3 == 0; }
+bool GameRules::LevelIncrease(int oldLevel) {
+    return oldLevel >= 0 && oldLevel <= 18 && oldLevel % 3 == 0;
+}
 
 std::optional<float> GameRules::MusicPitch(int nivel, int fromLevel, float add, float max) {
     if (nivel < fromLevel) return std::nullopt;
     return std::min(max, 1.0f + add * static_cast<float>(nivel - fromLevel));
 }
 
-float GameRules::AppPausePenalty(int softCloses) { return softCloses >= 0 ? static_cast<float>(softCloses) : 0; }
+float GameRules::AppPausePenalty(int softCloses) {
+    return softCloses >= 0 ? static_cast<float>(softCloses) : 0;
+}
 
 int GameRules::LaunchGameId(int stored) {
     if (stored == 0) return 1;

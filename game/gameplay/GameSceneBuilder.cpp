@@ -2,9 +2,9 @@
 
 #include "game/gameplay/BuildKit.h"
 #include "game/gameplay/GameLoader.h"
-#include "game/gameplay/NoLivesContent.h"
 #include "game/gameplay/NScoreScreen.h"
 #include "game/gameplay/NTimeBar.h"
+#include "game/gameplay/NoLivesContent.h"
 #include "game/gameplay/ScoreScreenBuilder.h"
 #include "game/gameplay/pop_no_vidas.h"
 #include "platform/anim/AnimationCurve.h"
@@ -26,8 +26,8 @@ namespace {
 const Color kInk = Color::FromHex("#2B2350");
 const Color kShadow{0, 0, 0, 0.25f};
 
-Label& Text(Transform* parent, const std::string& name, const std::string& term, float px, Vector3 at, int order,
-            Color color = Color::white()) {
+Label& Text(Transform* parent, const std::string& name, const std::string& term, float px, Vector3 at,
+            int order, Color color = Color::white()) {
     Label& l = BuildKit::MakeLabel(parent, name, term, px, at, order, color);
     l.style = FontStyle::Bold;
     if (!term.empty() && term.find('/') != std::string::npos) l.gameObject().Add<LocalizedLabel>(term);
@@ -35,8 +35,9 @@ Label& Text(Transform* parent, const std::string& name, const std::string& term,
 }
 
 // A pill button with an icon and a label, tinted; its click calls method on target.
-GameObject& PillButton(Transform* parent, const std::string& name, const std::string& icon, const std::string& term,
-                       Color tint, Vector3 at, int order, Component& target, const std::string& method) {
+GameObject& PillButton(Transform* parent, const std::string& name, const std::string& icon,
+                       const std::string& term, Color tint, Vector3 at, int order, Component& target,
+                       const std::string& method) {
     Sprite& face = BuildKit::MakeSprite(parent, name, "ui/button.svg", {560, 132}, at, order);
     face.sliceBorder = 64;
     face.preserveAspect = false;
@@ -69,8 +70,8 @@ void BuildPauseMenu(Transform* bar, NTimeBar& tb) {
     Sprite& frame = BuildKit::MakeSprite(p, "Frame", "UI/Pop/frame_medium.svg", {800, 960}, {0, -20, 0}, 201);
     frame.preserveAspect = false;
     Text(p, "Title", "Global/Pause", 72, {0, 370, 0}, 202, kInk);
-    PillButton(p, "Resume", "UI/Game/icon_play.svg", "Global/Resume", Color::FromHex("#4CC35A"), {0, 200, 0}, 203, tb,
-               "PauseUnpause");
+    PillButton(p, "Resume", "UI/Game/icon_play.svg", "Global/Resume", Color::FromHex("#4CC35A"), {0, 200, 0},
+               203, tb, "PauseUnpause");
     tb.RetryButt = Ref<GameObject>(PillButton(p, "Retry", "UI/Game/icon_retry.svg", "Global/Retry",
                                               Color::FromHex("#FF8A1F"), {0, 40, 0}, 203, tb, "Retry"));
     tb.TutoButt = Ref<GameObject>(PillButton(p, "Tutorial", "UI/Game/icon_tutorial.svg", "Global/Tutorial",
@@ -99,7 +100,8 @@ void BuildNoLives(Transform* bar, NTimeBar& tb) {
     dim.set_alpha(0.6f);
     dim.gameObject().Add<TapArea>();
     GameObject& panel = BuildKit::Node(&holder.transform(), "Panel");
-    Sprite& frame = BuildKit::MakeSprite(&panel.transform(), "Frame", "UI/Pop/frame_small.svg", {760, 640}, {}, 301);
+    Sprite& frame =
+        BuildKit::MakeSprite(&panel.transform(), "Frame", "UI/Pop/frame_small.svg", {760, 640}, {}, 301);
     frame.preserveAspect = false;
     pop_no_vidas& pop = NoLivesContent::Build(panel.transform(), 302);
     tb.novidas_pop = Ref<pop_no_vidas>(pop);
@@ -130,10 +132,12 @@ void BuildTimeBar(Transform* ui) {
     flash.duration = 0.3f;
     flash.curve = AnimationCurve::FromPoints({{0, 0}, {0.3f, 1}, {1, 0}}, AnimationCurve::Interp::Smooth);
     tb.fill_flash = Ref<TweenScale>(flash);
-    Sprite& back = BuildKit::MakeSprite(&fills.transform(), "BackFill", "UI/Game/clock_track.svg", {1080, 52}, {}, 101);
+    Sprite& back =
+        BuildKit::MakeSprite(&fills.transform(), "BackFill", "UI/Game/clock_track.svg", {1080, 52}, {}, 101);
     back.preserveAspect = false;
     back.sliceBorder = 26;
-    Sprite& fill = BuildKit::MakeSprite(&fills.transform(), "Fill", "UI/Game/clock_fill.svg", {1080, 38}, {}, 102);
+    Sprite& fill =
+        BuildKit::MakeSprite(&fills.transform(), "Fill", "UI/Game/clock_fill.svg", {1080, 38}, {}, 102);
     fill.preserveAspect = false;
     fill.sliceBorder = 19;
     tb.BackFill = Ref<Sprite>(back);
@@ -145,7 +149,8 @@ void BuildTimeBar(Transform* ui) {
     Label& s = Text(&score.transform(), "Value", "0", 60, {38, 2, 0}, 104, kInk);
     tb.score_ui = Ref<Label>(s);
 
-    GameObject& watch = BuildKit::MakeSprite(b, "Watch", "UI/Game/watch.svg", {80, 86}, {-95, 896, 0}, 103).gameObject();
+    GameObject& watch =
+        BuildKit::MakeSprite(b, "Watch", "UI/Game/watch.svg", {80, 86}, {-95, 896, 0}, 103).gameObject();
     tb.watch = Ref<GameObject>(watch);
     Label& clock = Text(b, "Clock", "DEMO", 72, {40, 892, 0}, 104);
     clock.shadowColor = kShadow;
@@ -156,7 +161,8 @@ void BuildTimeBar(Transform* ui) {
     tb.time_ui = Ref<Label>(clock);
     tb.label_pulse = Ref<TweenScale>(pulse);
 
-    GameObject& pause = BuildKit::MakeSprite(b, "Pause", "UI/Game/pause.svg", {110, 110}, {458, 892, 0}, 105).gameObject();
+    GameObject& pause =
+        BuildKit::MakeSprite(b, "Pause", "UI/Game/pause.svg", {110, 110}, {458, 892, 0}, 105).gameObject();
     pause.Add<Button>().AddOnClick(tb, "PauseUnpause");
     tb.pause_btn = Ref<GameObject>(pause);
 

@@ -32,7 +32,8 @@ bool ExpectProfileGain(const std::vector<std::string>& a, std::string& why) {
     if (!b) return why = "no profile", false;
     int z = b->zanuis - rememberedZanuis, e = b->exp - rememberedExp;
     if (z != std::stoi(a[1]) || e != std::stoi(a[2]))
-        return why = "gained " + std::to_string(z) + " zanuis and " + std::to_string(e) + " experience", false;
+        return why = "gained " + std::to_string(z) + " zanuis and " + std::to_string(e) + " experience",
+               false;
     return true;
 }
 

@@ -7,34 +7,58 @@
 #include "core/ui/BGcolorCamera.h"
 #include "core/ui/NewShare.h"
 #include "core/ui/ObjExplosion.h"
-#include "core/ui/TopUI.h"
 #include "core/ui/Screenshake.h"
+#include "core/ui/TopUI.h"
+#include "home/achievements/Logros.h"
 #include "platform/anim/TweenPosition.h"
 #include "platform/app/Settings.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Prefs.h"
+#include "platform/core/World.h"
 #include "platform/device/Device.h"
 #include "platform/input/TapArea.h"
-#include "home/achievements/Logros.h"
-#include "platform/core/World.h"
 
 namespace bix {
 
 namespace {
-Bix* Profile() { return Bix::_bix.get(); }
-AudioController* Audio() { return AudioController::_AudioControl.get(); }
+Bix* Profile() {
+    return Bix::_bix.get();
+}
+AudioController* Audio() {
+    return AudioController::_AudioControl.get();
+}
 }  // namespace
 
-bool GameServices::HasProfile() { return Profile() != nullptr; }
-bool GameServices::CanPlay() { return Profile() && Profile()->CanPlay(); }
-std::string GameServices::GameHit() { return Profile() ? Profile()->GameHit() : ""; }
-bool GameServices::ShieldLeft() { return Profile() && Profile()->get_shield() > 0; }
-int GameServices::Lives() { return Profile() ? Profile()->get_vidas() : 0; }
-float GameServices::NextLifeSeconds() { return Profile() ? Profile()->get_next_life() : 0; }
-bool GameServices::Tutorial() { return Profile() && Profile()->tuto; }
-int GameServices::PlayerLevel() { return Profile() ? Profile()->get_level() : 0; }
-std::string GameServices::PlayerId() { return std::to_string(Profile() ? Profile()->get_id() : -1); }
-int GameServices::Zanuis() { return Profile() ? Profile()->get_zanuis() : 0; }
+bool GameServices::HasProfile() {
+    return Profile() != nullptr;
+}
+bool GameServices::CanPlay() {
+    return Profile() && Profile()->CanPlay();
+}
+std::string GameServices::GameHit() {
+    return Profile() ? Profile()->GameHit() : "";
+}
+bool GameServices::ShieldLeft() {
+    return Profile() && Profile()->get_shield() > 0;
+}
+int GameServices::Lives() {
+    return Profile() ? Profile()->get_vidas() : 0;
+}
+float GameServices::NextLifeSeconds() {
+    return Profile() ? Profile()->get_next_life() : 0;
+}
+bool GameServices::Tutorial() {
+    return Profile() && Profile()->tuto;
+}
+int GameServices::PlayerLevel() {
+    return Profile() ? Profile()->get_level() : 0;
+}
+std::string GameServices::PlayerId() {
+    return std::to_string(Profile() ? Profile()->get_id() : -1);
+}
+int GameServices::Zanuis() {
+    return Profile() ? Profile()->get_zanuis() : 0;
+}
 
 int& GameServices::PopupBlock() {
     static int none = 0;
@@ -92,7 +116,9 @@ void GameServices::MusicFadeOut() {
     if (Audio()) Audio()->DoFadeOut();
 }
 
-float GameServices::MusicPitch() { return Audio() ? Audio()->GetPitch() : 1; }
+float GameServices::MusicPitch() {
+    return Audio() ? Audio()->GetPitch() : 1;
+}
 
 void GameServices::SetMusic(float pitch, float volume) {
     if (!Audio()) return;

@@ -22,7 +22,9 @@
 namespace bix {
 
 namespace {
-bool InEventScene() { return SceneManager::activeIndex() == kEventGameScene; }
+bool InEventScene() {
+    return SceneManager::activeIndex() == kEventGameScene;
+}
 void SetText(const Ref<Label>& l, const std::string& text) {
     if (l) l->set_text(text);
 }
@@ -159,7 +161,9 @@ void NScoreScreen::SmallExplosionDelay() {
     GameServices::CoinBurst(10, {0, 0, 0});
 }
 
-void NScoreScreen::BringThyTopBar() { GameServices::TopBarIn(); }
+void NScoreScreen::BringThyTopBar() {
+    GameServices::TopBarIn();
+}
 
 void NScoreScreen::GoHome() {
     GameServices::TopBarButtons(true);

@@ -26,7 +26,9 @@
 namespace bix {
 
 namespace {
-bool InEventScene() { return SceneManager::activeIndex() == kEventGameScene; }
+bool InEventScene() {
+    return SceneManager::activeIndex() == kEventGameScene;
+}
 }  // namespace
 
 void NTimeBar::OnEnable() {
@@ -73,7 +75,8 @@ void NTimeBar::Adjust_width() {
         Transform* badge = score_ui->transform().parent();
         badge->localPosition = {191 - w, badge->localPosition.y, 0};
     }
-    if (pause_btn) pause_btn->transform().localPosition = {w - 52 - 30, pause_btn->transform().localPosition.y, 0};
+    if (pause_btn)
+        pause_btn->transform().localPosition = {w - 52 - 30, pause_btn->transform().localPosition.y, 0};
     fullWidth_ = width;
 }
 
@@ -269,11 +272,17 @@ void NTimeBar::Exit() {
     Leave(2, InEventScene() ? 4 : 3, GameServices::Tutorial() ? kTutorialMenuScene : kMenuScene);
 }
 
-void NTimeBar::ExitHom() { Leave(2, 2, kMenuScene); }
+void NTimeBar::ExitHom() {
+    Leave(2, 2, kMenuScene);
+}
 
-void NTimeBar::GoShop() { Leave(0, 0, kMenuScene); }
+void NTimeBar::GoShop() {
+    Leave(0, 0, kMenuScene);
+}
 
-void NTimeBar::GoLogros() { Leave(0, -1, kMenuScene); }
+void NTimeBar::GoLogros() {
+    Leave(0, -1, kMenuScene);
+}
 
 const MethodTable& NTimeBar::Methods() const {
     static const MethodTable table = MethodTable::Of<NTimeBar>({

@@ -34,10 +34,10 @@ public:
     Ref<GameObject> CensorButts;
     Ref<GameObject> RetryButt, TutoButt, OutButt;
     Ref<pop_no_vidas> novidas_pop;
-    Ref<TweenPosition> slide;      // forward brings the bar in
-    Ref<TweenScale> fill_flash;    // the fill's parent bumps on a flash
-    Ref<TweenScale> label_pulse;   // the clock pulses in the last seconds
-    Ref<TweenScale> pause_pop;     // the pause menu opens with a bounce
+    Ref<TweenPosition> slide;     // forward brings the bar in
+    Ref<TweenScale> fill_flash;   // the fill's parent bumps on a flash
+    Ref<TweenScale> label_pulse;  // the clock pulses in the last seconds
+    Ref<TweenScale> pause_pop;    // the pause menu opens with a bounce
     float fill_height = 40;
 
     float timeRef = 60;

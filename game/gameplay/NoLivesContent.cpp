@@ -38,7 +38,8 @@ pop_no_vidas& NoLivesContent::Build(Transform& panel, int order) {
     b.pressed = b.normal * Color(0.8f, 0.8f, 0.8f, 1);
     b.AddOnClick(pop, "Comprar");
     BuildKit::MakeSprite(&face.transform(), "Icon", "ui/coin.svg", {78, 78}, {-160, 4, 0}, order + 2);
-    Label& l = Text(&face.transform(), "Label", "Global/NoLives_Shop", 46, {30, 6, 0}, order + 2, Color::white());
+    Label& l =
+        Text(&face.transform(), "Label", "Global/NoLives_Shop", 46, {30, 6, 0}, order + 2, Color::white());
     l.shadowColor = Color(0, 0, 0, 0.25f);
     l.shrinkToFit = true;
     l.maxWidth = 300;

@@ -35,7 +35,8 @@ void NumberAnim::Update() {
 }
 
 std::string NumberAnim::Format(float v, bool oneDecimal, bool english) {
-    std::string out = oneDecimal ? NumberFormat::N(v, 1) : NumberFormat::N(static_cast<int64_t>(NumberFormat::RoundToInt(v)));
+    std::string out = oneDecimal ? NumberFormat::N(v, 1)
+                                 : NumberFormat::N(static_cast<int64_t>(NumberFormat::RoundToInt(v)));
     if (!english)
         for (char& ch : out)
             if (ch == ',') ch = '.';

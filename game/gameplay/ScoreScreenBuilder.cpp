@@ -37,10 +37,11 @@ struct Figure {
 };
 
 // One of the four figures: a card with an icon, a caption and a counting number.
-Figure MakeFigure(Transform* parent, const std::string& name, const std::string& icon, const std::string& term,
-                  Vector3 at, const std::string& sufix, bool oneDecimal) {
+Figure MakeFigure(Transform* parent, const std::string& name, const std::string& icon,
+                  const std::string& term, Vector3 at, const std::string& sufix, bool oneDecimal) {
     GameObject& cell = BuildKit::Node(parent, name, at);
-    Sprite& card = BuildKit::MakeSprite(&cell.transform(), "Card", "ui/panel.svg", {390, 190}, {}, kOrder + 1);
+    Sprite& card =
+        BuildKit::MakeSprite(&cell.transform(), "Card", "ui/panel.svg", {390, 190}, {}, kOrder + 1);
     card.sliceBorder = 80;
     card.preserveAspect = false;
     card.color = Color::FromHex("#FFF6E5");
@@ -55,8 +56,8 @@ Figure MakeFigure(Transform* parent, const std::string& name, const std::string&
     return {Ref<NumberAnim>(na), Ref<LocalizedLabel>(*cap.GetComponent<LocalizedLabel>()), Ref<Sprite>(ic)};
 }
 
-GameObject& RoundButton(Transform* parent, const std::string& name, const std::string& icon, Color tint, Vector3 at,
-                        Component& target, const std::string& method) {
+GameObject& RoundButton(Transform* parent, const std::string& name, const std::string& icon, Color tint,
+                        Vector3 at, Component& target, const std::string& method) {
     Sprite& face = BuildKit::MakeSprite(parent, name, "UI/Game/button_round.svg", {150, 150}, at, kOrder + 2);
     auto& b = face.gameObject().Add<Button>();
     b.normal = tint;
@@ -111,11 +112,14 @@ void ScoreScreenBuilder::Build(Scene& scene) {
 
     GameObject& figures = BuildKit::Node(p, "Figures");
     Transform* f = &figures.transform();
-    Figure best = MakeFigure(f, "Best", "UI/Game/icon_trophy.svg", "Global/Score_Best", {-205, -40, 0}, "", false);
-    Figure speed = MakeFigure(f, "Speed", "UI/Game/icon_speed.svg", "Global/Score_Speed", {205, -40, 0}, " s", true);
-    Figure prec = MakeFigure(f, "Precision", "UI/Game/icon_precision.svg", "Global/Score_Precision", {-205, -250, 0},
-                             "%", false);
-    Figure time = MakeFigure(f, "Time", "UI/Game/watch.svg", "Global/Score_Time", {205, -250, 0}, " s", false);
+    Figure best =
+        MakeFigure(f, "Best", "UI/Game/icon_trophy.svg", "Global/Score_Best", {-205, -40, 0}, "", false);
+    Figure speed =
+        MakeFigure(f, "Speed", "UI/Game/icon_speed.svg", "Global/Score_Speed", {205, -40, 0}, " s", true);
+    Figure prec = MakeFigure(f, "Precision", "UI/Game/icon_precision.svg", "Global/Score_Precision",
+                             {-205, -250, 0}, "%", false);
+    Figure time =
+        MakeFigure(f, "Time", "UI/Game/watch.svg", "Global/Score_Time", {205, -250, 0}, " s", false);
     ss.highscore_na = best.value;
     ss.highscore_text = Ref<Label>(*best.value->GetComponent<Label>());
     ss.highscore_caption = best.caption;
@@ -137,7 +141,8 @@ void ScoreScreenBuilder::Build(Scene& scene) {
     rb.normal = Color::FromHex("#4CC35A");
     rb.pressed = rb.normal * Color(0.8f, 0.8f, 0.8f, 1);
     rb.AddOnClick(ss, "GoRetry");
-    BuildKit::MakeSprite(&retry.transform(), "Icon", "UI/Game/icon_retry.svg", {70, 70}, {-110, 4, 0}, kOrder + 3);
+    BuildKit::MakeSprite(&retry.transform(), "Icon", "UI/Game/icon_retry.svg", {70, 70}, {-110, 4, 0},
+                         kOrder + 3);
     Label& rl = Text(&retry.transform(), "Label", "Global/Retry", 46, {30, 6, 0}, Color::white(), true);
     rl.shadowColor = kShadow;
     rl.shrinkToFit = true;

@@ -24,7 +24,8 @@ std::string TimeBarRules::ClockText(float seconds) {
     return Two(minutes) + ":" + Two(s - 60 * minutes);
 }
 
-RampColor TimeBarRules::Ramp(float t, const Color& red, const Color& yellow, const Color& green, float lastAlpha) {
+RampColor TimeBarRules::Ramp(float t, const Color& red, const Color& yellow, const Color& green,
+                             float lastAlpha) {
     if (t >= 0.9f) return {green, true};
     if (t > 0.4f) return {Blend(yellow, green, (t - 0.4f) * 2.0f, lastAlpha), false};
     if (t > 0.25f) return {Blend(red, yellow, (t - 0.25f) / 0.15f, lastAlpha), false};

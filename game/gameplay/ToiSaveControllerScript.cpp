@@ -5,10 +5,10 @@
 #include "core/backend/DataService.h"
 #include "game/gameplay/GameServices.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Prefs.h"
-#include "platform/device/Device.h"
 #include "platform/core/Log.h"
+#include "platform/core/Prefs.h"
 #include "platform/core/World.h"
+#include "platform/device/Device.h"
 
 namespace bix {
 
@@ -17,7 +17,9 @@ void ToiSaveControllerScript::Awake() {
     DontDestroyOnLoad(gameObject());
 }
 
-void ToiSaveControllerScript::OnDestroy() { _ToiController.reset(); }
+void ToiSaveControllerScript::OnDestroy() {
+    _ToiController.reset();
+}
 
 std::string ToiSaveControllerScript::Decimal(float v) {
     char buf[32];
@@ -45,14 +47,22 @@ FormFields ToiSaveControllerScript::PartidaForm(const std::string& idUser, const
 }
 
 FormFields ToiSaveControllerScript::TournamentForm(const std::string& idUser, const std::string& evento,
-                                                   const std::string& tipo, const std::string& acumulado) const {
-    return {{"id", idUser}, {"evento", evento}, {"tipo", tipo}, {"acumulado", acumulado},
+                                                   const std::string& tipo,
+                                                   const std::string& acumulado) const {
+    return {{"id", idUser},
+            {"evento", evento},
+            {"tipo", tipo},
+            {"acumulado", acumulado},
             {"aciertos", std::to_string(aciertos)}};
 }
 
-void ToiSaveControllerScript::PrepararInfo() { StartCoroutine(SubmitInfo()); }
+void ToiSaveControllerScript::PrepararInfo() {
+    StartCoroutine(SubmitInfo());
+}
 
-void ToiSaveControllerScript::SaveTournament() { StartCoroutine(SaveEvent()); }
+void ToiSaveControllerScript::SaveTournament() {
+    StartCoroutine(SaveEvent());
+}
 
 void ToiSaveControllerScript::Clear() {
     aciertos = errores = rachas = nivel = 0;
@@ -67,7 +77,8 @@ Routine ToiSaveControllerScript::SubmitInfo() {
     FormFields device;
     Device::Fields().AddTo(device);
     // An empty text is how the service says it stored nothing (or did not answer).
-    std::string reply = co_await DataService::Post("/Partidas/partida", PartidaForm(GameServices::PlayerId(), device), *this);
+    std::string reply =
+        co_await DataService::Post("/Partidas/partida", PartidaForm(GameServices::PlayerId(), device), *this);
     const bool ok = !reply.empty();
     if (ok) {
         Log("PARTIDA TOI ENVIADA, VUELTA: " + reply);
@@ -83,8 +94,8 @@ Routine ToiSaveControllerScript::SubmitInfo() {
 Routine ToiSaveControllerScript::SaveEvent() {
     std::string reply = co_await DataService::Post(
         "/Events/updateScore",
-        TournamentForm(GameServices::PlayerId(), GameServices::StoredText("idToreno"), GameServices::StoredText("tipo"),
-                       GameServices::StoredText("acumulado")),
+        TournamentForm(GameServices::PlayerId(), GameServices::StoredText("idToreno"),
+                       GameServices::StoredText("tipo"), GameServices::StoredText("acumulado")),
         *this);
     const bool ok = !reply.empty();
     if (!ok) LogError("Error en el servidor: la puntuación del evento no se ha guardado");

@@ -14,11 +14,13 @@ std::optional<int> MenuRules::SwipeTarget(int curr, int direction, bool statsUnl
         case kHome:
             if (right) return statsUnlocked ? kStats : kShop;
             return kGames;
-        case kGames: return right ? kHome : kEvents;
+        case kGames:
+            return right ? kHome : kEvents;
         case kEvents:
             if (right) return kGames;
             return std::nullopt;
-        default: return std::nullopt;  // the statistics page is never left by a swipe
+        default:
+            return std::nullopt;  // the statistics page is never left by a swipe
     }
 }
 
@@ -32,8 +34,8 @@ MenuRules::GoTo MenuRules::ReadGoTo(int menuGoTo) {
     return g;
 }
 
-MenuRules::StartPopup MenuRules::ChooseStartPopup(int menuGoTo, int level, int valorar, int valorApp, int lives,
-                                                  float shield) {
+MenuRules::StartPopup MenuRules::ChooseStartPopup(int menuGoTo, int level, int valorar, int valorApp,
+                                                  int lives, float shield) {
     if (menuGoTo != kHome) return StartPopup::None;
     if (level >= 4 && valorar == 0 && valorApp <= 0) return StartPopup::Valorar;
     if (lives <= 0 && shield <= 0) return StartPopup::NoLifes;
@@ -42,10 +44,14 @@ MenuRules::StartPopup MenuRules::ChooseStartPopup(int menuGoTo, int level, int v
 
 MenuRules::LevelUp MenuRules::LevelUpNotice(int lvlupPop) {
     switch (lvlupPop) {
-        case 2: return {"Notifs/LvlUp/LvlUp_market", true};
-        case 3: return {"Notifs/LvlUp/LvlUp_events", true};
-        case 4: return {"Notifs/LvlUp/LvlUp_4", true};
-        default: break;
+        case 2:
+            return {"Notifs/LvlUp/LvlUp_market", true};
+        case 3:
+            return {"Notifs/LvlUp/LvlUp_events", true};
+        case 4:
+            return {"Notifs/LvlUp/LvlUp_4", true};
+        default:
+            break;
     }
     if (lvlupPop >= 5) return {"Notifs/LvlUp_exp", false};
     return {};

@@ -17,11 +17,13 @@ const Color kInk = Color::FromHex("#2B2350");
 GameObject& Card(Transform* parent, const std::string& worker, const char* term, Color tint) {
     GameObject& c = BuildKit::Node(parent, "Card", {0, 20, 0});
     Transform* t = &c.transform();
-    Sprite& paper = BuildKit::MakeSprite(t, "Paper", "Games/Bixrriculum/card.svg", {380, 500}, {}, kOrder + 1);
+    Sprite& paper =
+        BuildKit::MakeSprite(t, "Paper", "Games/Bixrriculum/card.svg", {380, 500}, {}, kOrder + 1);
     paper.color = tint;
     BuildKit::MakeSprite(t, "Worker", "Games/Bixrriculum/" + worker + ".svg", {270, 270}, {0, 70, 0},
                          kOrder + 2);
-    Label& l = BuildKit::MakeLabel(t, "Adjective", Localization::Get(term), 56, {0, -125, 0}, kOrder + 3, kInk);
+    Label& l =
+        BuildKit::MakeLabel(t, "Adjective", Localization::Get(term), 56, {0, -125, 0}, kOrder + 3, kInk);
     l.style = FontStyle::Bold;
     BuildKit::MakeSprite(t, "Bar", "Games/Bixrriculum/bar_fill.svg", {280, 16}, {0, -205, 0}, kOrder + 3)
         .preserveAspect = false;

@@ -48,7 +48,8 @@ TweenPosition& SideMark(Transform* parent, const std::string& name, const std::s
     tw.from = {side * 0.8f, 0.1f, 0};
     tw.to = {side * 0.5f, 0.1f, 0};
     tw.duration = 0.5f;
-    tw.curve = AnimationCurve::FromPoints({{0, 0}, {0.3f, 1}, {0.7f, 1}, {1, 0}}, AnimationCurve::Interp::Smooth);
+    tw.curve =
+        AnimationCurve::FromPoints({{0, 0}, {0.3f, 1}, {0.7f, 1}, {1, 0}}, AnimationCurve::Interp::Smooth);
     return tw;
 }
 
@@ -99,8 +100,8 @@ void BuildBixrriculum(GameObject& root) {
     face.preserveAspect = false;
     g.bg = Ref<Sprite>(face);
     BuildKit::MakeSprite(c, "Clip", "Games/Bixrriculum/clip.svg", {0.2f, 0.12f}, {0, 0.56f, 0}, kCard + 3);
-    g.svg_worker = Ref<Sprite>(
-        BuildKit::MakeSprite(c, "Worker", "Games/Bixrriculum/chef.svg", {0.6f, 0.6f}, {0, 0.17f, 0}, kCard + 2));
+    g.svg_worker = Ref<Sprite>(BuildKit::MakeSprite(c, "Worker", "Games/Bixrriculum/chef.svg", {0.6f, 0.6f},
+                                                    {0, 0.17f, 0}, kCard + 2));
     Label& adj = BuildKit::MakeLabel(c, "Adjective", "", 0.085f, {0, -0.27f, 0}, kCard + 3, kInk);
     adj.style = FontStyle::Bold;
     adj.maxWidth = 0.74f;

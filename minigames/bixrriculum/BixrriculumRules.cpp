@@ -10,7 +10,9 @@ int BixrriculumRules::NextWorker(int drawn, int prev, int count) {
     return drawn;
 }
 
-bool BixrriculumRules::DrawsFitting(float r, int no_hit) { return r > 50.0f - 5.0f * static_cast<float>(no_hit); }
+bool BixrriculumRules::DrawsFitting(float r, int no_hit) {
+    return r > 50.0f - 5.0f * static_cast<float>(no_hit);
+}
 
 std::string BixrriculumRules::Gendered(std::string text, float r) {
     if (!text.empty() && text.back() == 'o' && r > kFeminineOdds) text.back() = 'a';

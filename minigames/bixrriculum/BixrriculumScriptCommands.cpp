@@ -25,8 +25,9 @@ bool Judge(bool right, std::string& why) {
 }
 
 const bool registered = [] {
-    ScriptRunner::RegisterCommand("bixrriculum-right",
-                                  [](const std::vector<std::string>&, std::string& why) { return Judge(true, why); });
+    ScriptRunner::RegisterCommand("bixrriculum-right", [](const std::vector<std::string>&, std::string& why) {
+        return Judge(true, why);
+    });
     ScriptRunner::RegisterCommand("bixrriculum-wrong", [](const std::vector<std::string>&, std::string& why) {
         return Judge(false, why);
     });

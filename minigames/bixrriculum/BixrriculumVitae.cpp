@@ -25,7 +25,9 @@ void Restart(GameObject* go) {
 
 }  // namespace
 
-void BixrriculumVitae::Awake() { GameControllerClass::Awake(); }
+void BixrriculumVitae::Awake() {
+    GameControllerClass::Awake();
+}
 
 void BixrriculumVitae::Start() {
     AddNivel(1, 1.9f, 2.9f);
@@ -56,7 +58,8 @@ void BixrriculumVitae::Next() {
     const auto& fit = current_worker.correct_adjectives;
     const auto& unfit = current_worker.incorrect_adjectives;
     const auto& from = (fitting && !fit.empty()) || unfit.empty() ? fit : unfit;
-    current_adjective = from.empty() ? "" : from[static_cast<size_t>(Random::Range(0, static_cast<int>(from.size())))];
+    current_adjective =
+        from.empty() ? "" : from[static_cast<size_t>(Random::Range(0, static_cast<int>(from.size())))];
 
     if (cv) {
         std::string text = Localization::Get("Juego/" + current_adjective);

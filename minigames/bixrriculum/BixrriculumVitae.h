@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "game/gameplay/GameControllerClass.h"
-#include "minigames/bixrriculum/Bixworker.h"
 #include "minigames/bixrriculum/BixrriculumRules.h"
+#include "minigames/bixrriculum/Bixworker.h"
 #include "platform/core/Color.h"
 
 namespace bix {

@@ -16,9 +16,11 @@ void BuildDigitKey(GameObject& root) {
     auto& k = root.Add<sKeyPad_button>();
     auto& b = root.Add<Button>();
     b.AddOnClick(k, "Pressed");
-    Label& shadow = BuildKit::MakeLabel(&root.transform(), "Shadow", "0", 96, {0, 2, 0}, 51, Color::FromHex("#B8834A"));
+    Label& shadow =
+        BuildKit::MakeLabel(&root.transform(), "Shadow", "0", 96, {0, 2, 0}, 51, Color::FromHex("#B8834A"));
     shadow.style = FontStyle::Bold;
-    Label& text = BuildKit::MakeLabel(&root.transform(), "Text", "0", 96, {0, 8, 0}, 52, Color::FromHex("#2E2A4F"));
+    Label& text =
+        BuildKit::MakeLabel(&root.transform(), "Text", "0", 96, {0, 8, 0}, 52, Color::FromHex("#2E2A4F"));
     text.style = FontStyle::Bold;
     k.text = Ref<Label>(text);
     k.shadow_text = Ref<Label>(shadow);

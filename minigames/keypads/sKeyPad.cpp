@@ -19,7 +19,8 @@ void sKeyPad::Start() {
         if (!key) return;
         key->name = "Key" + std::to_string(d);
         int index = first ? d - 1 : d - 5, count = first ? 4 : 5;
-        key->transform().localPosition = {(static_cast<float>(index) - (count - 1) * 0.5f) * key_spacing, 0, 0};
+        key->transform().localPosition = {(static_cast<float>(index) - (count - 1) * 0.5f) * key_spacing, 0,
+                                          0};
         if (auto* b = key->GetComponent<sKeyPad_button>()) {
             b->no = d;
             b->KeyPadControl = Ref<sKeyPad>(this);

@@ -2,8 +2,8 @@
 
 #include "minigames/simon/SimonBix_control.h"
 #include "platform/anim/TweenColor.h"
-#include "platform/audio/AudioSource.h"
 #include "platform/anim/TweenScale.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Time.h"
 #include "platform/render/Sprite.h"
 

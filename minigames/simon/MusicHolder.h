@@ -19,10 +19,10 @@ public:
     bool clickable = false;
     Ref<SimonBix_control> Control;
     bool capa_sonido = false;
-    std::string sound;  // the pad's clip
-    Ref<Sprite> bright;         // the light over the pad
-    Ref<TweenScale> beepTween;  // the bounce of a lit pad
-    Ref<TweenColor> errorTween;  // the red flash of a wrong tap
+    std::string sound;            // the pad's clip
+    Ref<Sprite> bright;           // the light over the pad
+    Ref<TweenScale> beepTween;    // the bounce of a lit pad
+    Ref<TweenColor> errorTween;   // the red flash of a wrong tap
     Ref<AudioSource> audiosauce;  // the pad's own sound
 
     void Beep();        // light, "Beep", sound

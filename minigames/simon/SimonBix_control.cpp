@@ -1,13 +1,13 @@
 #include "minigames/simon/SimonBix_control.h"
 
 #include "game/gameplay/GameServices.h"
+#include "game/gameplay/ToiSaveControllerScript.h"
 #include "minigames/simon/MusicHolder.h"
 #include "minigames/simon/SimonRules.h"
-#include "game/gameplay/ToiSaveControllerScript.h"
 #include "platform/anim/TweenAlpha.h"
 #include "platform/anim/TweenPosition.h"
-#include "platform/core/Random.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Random.h"
 #include "platform/render/Label.h"
 
 namespace bix {
@@ -144,7 +144,9 @@ void SimonBix_control::Input(int input) {
     Judge(input, "Switch", "BeeBoop", 1.0f, 1.25f);
 }
 
-void SimonBix_control::Input2(int input) { Judge(input, "Switch2", "BeeBoop2", 1.5f, 1.75f); }
+void SimonBix_control::Input2(int input) {
+    Judge(input, "Switch2", "BeeBoop2", 1.5f, 1.75f);
+}
 
 // One tap against the sequence; the two modes differ only in the steps they call after it.
 void SimonBix_control::Judge(int input, const char* next, const char* listen, float listenAfterHit,
@@ -177,8 +179,8 @@ void SimonBix_control::Judge(int input, const char* next, const char* listen, fl
 }
 
 void SimonBix_control::ChangePositions() {
-    std::vector<int> slots = SimonRules::Shuffle(static_cast<int>(MusicHolders.size()),
-                                                 static_cast<int>(positions.size()));
+    std::vector<int> slots =
+        SimonRules::Shuffle(static_cast<int>(MusicHolders.size()), static_cast<int>(positions.size()));
     for (size_t i = 0; i < slots.size() && i < MusicHolders.size(); ++i)
         if (MusicHolders[i]) MusicHolders[i]->transform().localPosition = positions[slots[i]];
 }

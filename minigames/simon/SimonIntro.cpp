@@ -13,17 +13,18 @@ constexpr int kOrder = 510;
 
 void Pad(Transform* parent, const std::string& name, int pad, Vector3 at, const char* light) {
     GameObject& p = BuildKit::Node(parent, name, at);
-    BuildKit::MakeSprite(&p.transform(), "Face", "Games/Simon/pad" + std::to_string(pad) + ".svg", {190, 190}, {},
-                         kOrder + 1);
-    Sprite& glow = BuildKit::MakeSprite(&p.transform(), "Light", "Games/Simon/pad_glow.svg", {270, 270}, {0, 6, 0},
-                                        kOrder + 2);
+    BuildKit::MakeSprite(&p.transform(), "Face", "Games/Simon/pad" + std::to_string(pad) + ".svg", {190, 190},
+                         {}, kOrder + 1);
+    Sprite& glow = BuildKit::MakeSprite(&p.transform(), "Light", "Games/Simon/pad_glow.svg", {270, 270},
+                                        {0, 6, 0}, kOrder + 2);
     glow.color = Color::FromHex(light);
     glow.set_alpha(0);
 }
 
 void Sign(Transform* parent, const char* text) {
     BuildKit::MakeSprite(parent, "Sign", "Games/Simon/sign.svg", {380, 120}, {0, 220, 0}, kOrder + 3);
-    Label& l = BuildKit::MakeLabel(parent, "SignText", text, 54, {0, 222, 0}, kOrder + 4, Color::FromHex("#FFE066"));
+    Label& l =
+        BuildKit::MakeLabel(parent, "SignText", text, 54, {0, 222, 0}, kOrder + 4, Color::FromHex("#FFE066"));
     l.style = FontStyle::Bold;
 }
 
@@ -33,8 +34,10 @@ void BuildSimonIntro(GameObject& root) {
 
     GameObject& s0 = BuildKit::Node(pics, "Slide0");
     Transform* t0 = &s0.transform();
-    BuildKit::MakeSprite(t0, "CurtainL", "Games/Simon/curtain_left.svg", {260, 520}, {-120, -40, 0}, kOrder + 1);
-    BuildKit::MakeSprite(t0, "CurtainR", "Games/Simon/curtain_right.svg", {260, 520}, {120, -40, 0}, kOrder + 1);
+    BuildKit::MakeSprite(t0, "CurtainL", "Games/Simon/curtain_left.svg", {260, 520}, {-120, -40, 0},
+                         kOrder + 1);
+    BuildKit::MakeSprite(t0, "CurtainR", "Games/Simon/curtain_right.svg", {260, 520}, {120, -40, 0},
+                         kOrder + 1);
     Sign(t0, "Listen!");
     BuildKit::MakeSprite(t0, "Notes", "Intro/notes.svg", {170, 170}, {40, 40, 0}, kOrder + 5);
     BuildKit::MakeSprite(t0, "Notes2", "Intro/notes.svg", {110, 110}, {-170, 150, 0}, kOrder + 5);

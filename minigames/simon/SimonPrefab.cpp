@@ -36,10 +36,13 @@ void BuildSimon(GameObject& root) {
     const float padSize = data.is_object() ? data.value("pad_size", 0.3f) : 0.3f;
     if (data.is_object() && data["positions"].is_array())
         for (auto& p : data["positions"])
-            if (p.is_array() && p.size() == 2) g.positions.emplace_back(p[0].get<float>(), p[1].get<float>(), 0);
+            if (p.is_array() && p.size() == 2)
+                g.positions.emplace_back(p[0].get<float>(), p[1].get<float>(), 0);
     const nlohmann::json pads = data.is_object() ? data["pads"] : nlohmann::json::array();
-    AnimationCurve punch = AnimationCurve::FromPoints({{0, 0}, {0.25f, 1}, {1, 0}}, AnimationCurve::Interp::Smooth);
-    AnimationCurve fade = AnimationCurve::FromPoints({{0, 0}, {0.15f, 1}, {1, 0}}, AnimationCurve::Interp::Smooth);
+    AnimationCurve punch =
+        AnimationCurve::FromPoints({{0, 0}, {0.25f, 1}, {1, 0}}, AnimationCurve::Interp::Smooth);
+    AnimationCurve fade =
+        AnimationCurve::FromPoints({{0, 0}, {0.15f, 1}, {1, 0}}, AnimationCurve::Interp::Smooth);
     for (int i = 0; i < static_cast<int>(pads.size()); ++i) {
         const auto& pd = pads[i];
         Vector3 at = i < static_cast<int>(g.positions.size()) ? g.positions[i] : Vector3{};
@@ -73,12 +76,14 @@ void BuildSimon(GameObject& root) {
     }
 
     const nlohmann::json c = data.is_object() ? data["curtains"] : nlohmann::json::object();
-    const float closed = c.value("closed_x", 0.235f), open = c.value("open_x", 0.86f), y = c.value("y", 0.02f);
+    const float closed = c.value("closed_x", 0.235f), open = c.value("open_x", 0.86f),
+                y = c.value("y", 0.02f);
     const float secs = c.value("seconds", 0.45f);
     for (int side : {-1, 1}) {
-        Sprite& s = BuildKit::MakeSprite(t, side < 0 ? "CurtainLeft" : "CurtainRight",
-                                         side < 0 ? "Games/Simon/curtain_left.svg" : "Games/Simon/curtain_right.svg",
-                                         {0.667f, 1.69f}, {side * closed, y, 0}, kCurtains);
+        Sprite& s =
+            BuildKit::MakeSprite(t, side < 0 ? "CurtainLeft" : "CurtainRight",
+                                 side < 0 ? "Games/Simon/curtain_left.svg" : "Games/Simon/curtain_right.svg",
+                                 {0.667f, 1.69f}, {side * closed, y, 0}, kCurtains);
         auto& tw = s.gameObject().Add<TweenPosition>();
         tw.from = {side * open, y, 0};
         tw.to = {side * closed, y, 0};
@@ -87,7 +92,8 @@ void BuildSimon(GameObject& root) {
         tw.set_tweenFactor(1);  // the game starts behind closed curtains
         (side < 0 ? g.left_curtain : g.right_curtain) = Ref<TweenPosition>(tw);
     }
-    Sprite& note = BuildKit::MakeSprite(t, "Note", "Intro/notes.svg", {0.2f, 0.2f}, {0, -0.05f, 0}, kCurtains + 1);
+    Sprite& note =
+        BuildKit::MakeSprite(t, "Note", "Intro/notes.svg", {0.2f, 0.2f}, {0, -0.05f, 0}, kCurtains + 1);
     note.set_alpha(0);
     auto& rise = note.gameObject().Add<TweenPosition>();
     rise.duration = 0.6f;
@@ -96,7 +102,8 @@ void BuildSimon(GameObject& root) {
     glowUp.from = 0;
     glowUp.to = 1;
     glowUp.duration = 0.6f;
-    glowUp.curve = AnimationCurve::FromPoints({{0, 0}, {0.2f, 1}, {0.6f, 1}, {1, 0}}, AnimationCurve::Interp::Smooth);
+    glowUp.curve =
+        AnimationCurve::FromPoints({{0, 0}, {0.2f, 1}, {0.6f, 1}, {1, 0}}, AnimationCurve::Interp::Smooth);
     g.note_rise = Ref<TweenPosition>(rise);
     g.note_fade = Ref<TweenAlpha>(glowUp);
     BuildKit::MakeSprite(t, "Valance", "Games/Simon/valance.svg", {1.2f, 0.367f}, {0, 0.72f, 0}, kFront);

@@ -13,12 +13,16 @@ int SimonRules::Randomize(int prev) {
     return r;
 }
 
-float SimonRules::GapGrowing(int nivel) { return std::max(0.3f, 0.65f - 0.0075f * static_cast<float>(nivel)); }
+float SimonRules::GapGrowing(int nivel) {
+    return std::max(0.3f, 0.65f - 0.0075f * static_cast<float>(nivel));
+}
 
-float SimonRules::GapFresh(int nivel) { return std::max(0.32f, 0.9f - 0.0075f * static_cast<float>(nivel)); }
+float SimonRules::GapFresh(int nivel) {
+    return std::max(0.32f, 0.9f - 0.0075f * static_cast<float>(nivel));
+}
 
 SimonStage SimonRules::FreshStage(int nivel) {
-    static const SimonStage table[] = {{1, 1}, {1, 1}, {2, 4},  {3, 9},  {4, 12}, {5, 15},
+    static const SimonStage table[] = {{1, 1},  {1, 1},  {2, 4},  {3, 9},  {4, 12}, {5, 15},
                                        {6, 18}, {7, 28}, {8, 32}, {9, 36}, {10, 40}};
     if (nivel < 0) nivel = 0;
     return table[std::min(nivel, 10)];

@@ -4,16 +4,17 @@
 #include "minigames/keypads/sKeyPad.h"
 #include "platform/anim/TweenPosition.h"
 #include "platform/core/GameObject.h"
-#include "platform/render/Label.h"
 #include "platform/core/Prefs.h"
 #include "platform/core/Random.h"
+#include "platform/render/Label.h"
 
 namespace bix {
 
 void TowerCount::Start() {
     GameServices::MusicTo(BG_sound);
-    const float rows[][3] = {{2, 4, 0.05f}, {4, 4, 0.05f}, {5, 4, 0.05f}, {6, 4, 0.05f}, {5, 4, 0.05f}, {4, 4, 0.05f},
-                             {4, 3, 0.03f}, {5, 3, 0.03f}, {5, 3, 0.03f}, {5, 3, 0.03f}, {5, 2, 0.02f}, {5, 2, 0.02f}};
+    const float rows[][3] = {{2, 4, 0.05f}, {4, 4, 0.05f}, {5, 4, 0.05f}, {6, 4, 0.05f},
+                             {5, 4, 0.05f}, {4, 4, 0.05f}, {4, 3, 0.03f}, {5, 3, 0.03f},
+                             {5, 3, 0.03f}, {5, 3, 0.03f}, {5, 2, 0.02f}, {5, 2, 0.02f}};
     for (auto& r : rows) AddNivel(static_cast<int>(r[0]), r[1], r[2]);
     numbers_gotten_thus_far.clear();
     result = TowerCountRules::StartTotal(aciertos_totales);

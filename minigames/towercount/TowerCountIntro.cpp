@@ -13,8 +13,8 @@ namespace {
 constexpr int kOrder = 510;
 const Color kInk = Color::FromHex("#2B2350");
 
-Label& Number(Transform* parent, const std::string& name, const std::string& text, float px, Vector3 at, Color c,
-              int order = kOrder + 4) {
+Label& Number(Transform* parent, const std::string& name, const std::string& text, float px, Vector3 at,
+              Color c, int order = kOrder + 4) {
     Label& l = BuildKit::MakeLabel(parent, name, text, px, at, order, c);
     l.style = FontStyle::Bold;
     return l;
@@ -34,7 +34,8 @@ void BuildTowerCountIntro(GameObject& root) {
     BuildKit::MakeSprite(t1, "Moon", "Games/TowerCount/moon.svg", {240, 240}, {-200, 150, 0}, kOrder + 1);
     Number(t1, "Start", "5", 96, {-200, 148, 0}, kInk);
     GameObject& bubble = BuildKit::Node(t1, "Bubble", {150, 160, 0});
-    BuildKit::MakeSprite(&bubble.transform(), "Art", "Games/TowerCount/bubble.svg", {300, 205}, {}, kOrder + 2);
+    BuildKit::MakeSprite(&bubble.transform(), "Art", "Games/TowerCount/bubble.svg", {300, 205}, {},
+                         kOrder + 2);
     Number(&bubble.transform(), "Step", "+ 3", 96, {0, 20, 0}, Color::FromHex("#2F9E44"));
     BuildKit::MakeSprite(t1, "Display", "Games/TowerCount/display.svg", {480, 112}, {0, -120, 0}, kOrder + 2);
     Number(t1, "Typed", "8", 80, {0, -117, 0}, Color::white());
@@ -46,7 +47,8 @@ void BuildTowerCountIntro(GameObject& root) {
     Number(t2, "MoonStart", "5", 96, {-200, 148, 0}, kInk);
     Number(t2, "MoonTotal", "8", 96, {-200, 148, 0}, kInk);
     GameObject& bubble2 = BuildKit::Node(t2, "Bubble", {150, 160, 0});
-    BuildKit::MakeSprite(&bubble2.transform(), "Art", "Games/TowerCount/bubble.svg", {300, 205}, {}, kOrder + 2);
+    BuildKit::MakeSprite(&bubble2.transform(), "Art", "Games/TowerCount/bubble.svg", {300, 205}, {},
+                         kOrder + 2);
     Number(&bubble2.transform(), "Step", "+ 3", 96, {0, 20, 0}, Color::FromHex("#2F9E44"));
     BuildKit::MakeSprite(t2, "Display", "Games/TowerCount/display.svg", {480, 112}, {0, -120, 0}, kOrder + 2);
     Number(t2, "Wrong", "9", 80, {0, -117, 0}, Color::FromHex("#FF8787"));

@@ -54,7 +54,8 @@ void BuildTowerCount(GameObject& root) {
     g.BG = Ref<GameObject>(sky.gameObject());
 
     BuildKit::MakeSprite(t, "Moon", "Games/TowerCount/moon.svg", {0.42f, 0.42f}, {-0.25f, 0.53f, 0}, 5);
-    Label& moon = BuildKit::MakeLabel(t, "MoonDisplay", "", 0.15f, {-0.25f, 0.525f, 0}, 6, Color::FromHex("#2E2A4F"));
+    Label& moon =
+        BuildKit::MakeLabel(t, "MoonDisplay", "", 0.15f, {-0.25f, 0.525f, 0}, 6, Color::FromHex("#2E2A4F"));
     moon.style = FontStyle::Bold;
     g.moon_display = Ref<Label>(moon);
 
@@ -62,8 +63,10 @@ void BuildTowerCount(GameObject& root) {
     GameObject& pileRoot =
         BuildKit::Node(t, "Pile", {pile.value("x", 0.34f), pile.value("ground_y", -0.22f), 0});
     float startY = pile.value("start_y", 0.08f);
-    GameObject& back = PileLayer(&pileRoot.transform(), "BackZanuis", "Games/TowerCount/coins_back.svg", startY + 0.04f, 7);
-    GameObject& front = PileLayer(&pileRoot.transform(), "FrontZanuis", "Games/TowerCount/coins_front.svg", startY, 8);
+    GameObject& back =
+        PileLayer(&pileRoot.transform(), "BackZanuis", "Games/TowerCount/coins_back.svg", startY + 0.04f, 7);
+    GameObject& front =
+        PileLayer(&pileRoot.transform(), "FrontZanuis", "Games/TowerCount/coins_front.svg", startY, 8);
     front.transform().localPosition.x = -0.05f;
     g.back_zanuis = Ref<GameObject>(back);
     g.front_zanuis = Ref<GameObject>(front);
@@ -73,7 +76,8 @@ void BuildTowerCount(GameObject& root) {
     BuildKit::MakeSprite(t, "Sand", "Games/TowerCount/sand.svg", {1.32f, 0.98f}, {0, -0.66f, 0}, 9);
     Sprite& temple = BuildKit::MakeSprite(t, "Temple", "Games/TowerCount/temple.svg", {0.55f, 0.53f},
                                           {-0.14f, 0.03f, 0}, 10);
-    AnimationCurve punch = AnimationCurve::FromPoints({{0, 0}, {0.3f, 1}, {1, 0}}, AnimationCurve::Interp::Smooth);
+    AnimationCurve punch =
+        AnimationCurve::FromPoints({{0, 0}, {0.3f, 1}, {1, 0}}, AnimationCurve::Interp::Smooth);
     auto& plus = temple.gameObject().Add<TweenScale>();
     plus.to = {1.06f, 1.06f, 1};
     plus.duration = 0.35f;
@@ -99,7 +103,8 @@ void BuildTowerCount(GameObject& root) {
     g.canvas = Ref<GameObject>(canvas);
     Transform* c = &canvas.transform();
     // The step's bubble waits hidden with the keys until the first step.
-    Sprite& bubble = BuildKit::MakeSprite(c, "Bubble", "Games/TowerCount/bubble.svg", {380, 260}, {250, 440, 0}, 40);
+    Sprite& bubble =
+        BuildKit::MakeSprite(c, "Bubble", "Games/TowerCount/bubble.svg", {380, 260}, {250, 440, 0}, 40);
     Label& step = BuildKit::MakeLabel(&bubble.transform(), "Display", "", 130, {0, 30, 0}, 41, g.greenstuff);
     step.style = FontStyle::Bold;
     g.display = Ref<Label>(step);
@@ -128,18 +133,19 @@ void BuildTowerCount(GameObject& root) {
             b->KeyPadControl = Ref<sKeyPad>(pad);
         }
     }
-    GameObject& clear = BuildKit::MakeSprite(&row3.transform(), "Clear", "Games/TowerCount/key_clear.svg", {290, 174},
-                                             {-305, 0, 0}, 50)
+    GameObject& clear = BuildKit::MakeSprite(&row3.transform(), "Clear", "Games/TowerCount/key_clear.svg",
+                                             {290, 174}, {-305, 0, 0}, 50)
                             .gameObject();
     auto& cb = clear.Add<sKeyPad_button>();
     cb.no = -1;
     cb.KeyPadControl = Ref<sKeyPad>(pad);
     clear.Add<Button>().AddOnClick(cb, "Pressed");
-    GameObject& ok = BuildKit::MakeSprite(&row3.transform(), "Confirm", "Games/TowerCount/key_ok.svg", {290, 174},
-                                          {305, 0, 0}, 50)
+    GameObject& ok = BuildKit::MakeSprite(&row3.transform(), "Confirm", "Games/TowerCount/key_ok.svg",
+                                          {290, 174}, {305, 0, 0}, 50)
                          .gameObject();
     ok.Add<Button>().AddOnClick(g, "CheckInput");
-    g.Keyboard = {Ref<GameObject>(row1), Ref<GameObject>(row2), Ref<GameObject>(row3), Ref<GameObject>(bubble.gameObject())};
+    g.Keyboard = {Ref<GameObject>(row1), Ref<GameObject>(row2), Ref<GameObject>(row3),
+                  Ref<GameObject>(bubble.gameObject())};
 }
 
 }  // namespace

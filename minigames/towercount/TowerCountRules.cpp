@@ -16,7 +16,8 @@ int Bound(const std::vector<int>& list, int proc, int nivel) {
 }  // namespace
 
 StepBounds TowerCountRules::Bounds(int nivel, const TowerCountLadder& ladder) {
-    StepBounds b{Bound(ladder.min_values, ladder.proc_min, nivel), Bound(ladder.max_values, ladder.proc_max, nivel)};
+    StepBounds b{Bound(ladder.min_values, ladder.proc_min, nivel),
+                 Bound(ladder.max_values, ladder.proc_max, nivel)};
     // A badly edited table must never give an empty range.
     if (b.lo < 1) b.lo = 1;
     if (b.hi <= b.lo) b.hi = b.lo + 1;

@@ -36,14 +36,22 @@ void CommandLine::Parse(int argc, const char* const* argv) {
     }
 }
 
-void CommandLine::Set(std::string name, std::string value) { S().values[std::move(name)] = std::move(value); }
-bool CommandLine::Has(std::string_view name) { return S().values.find(name) != S().values.end(); }
+void CommandLine::Set(std::string name, std::string value) {
+    S().values[std::move(name)] = std::move(value);
+}
+bool CommandLine::Has(std::string_view name) {
+    return S().values.find(name) != S().values.end();
+}
 std::optional<std::string> CommandLine::Get(std::string_view name) {
     auto it = S().values.find(name);
     if (it == S().values.end()) return std::nullopt;
     return it->second;
 }
-const std::vector<std::string>& CommandLine::positional() { return S().positional; }
-void CommandLine::Clear() { S() = State{}; }
+const std::vector<std::string>& CommandLine::positional() {
+    return S().positional;
+}
+void CommandLine::Clear() {
+    S() = State{};
+}
 
 }  // namespace bix

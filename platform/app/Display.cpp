@@ -7,7 +7,9 @@
 
 namespace bix {
 
-Display::~Display() { Close(); }
+Display::~Display() {
+    Close();
+}
 
 bool Display::Open(bool headless, int width, int height, std::string* error) {
     Close();
@@ -75,7 +77,8 @@ bool Display::SavePNG(const std::string& path, std::string* error) {
         if (error) *error = SDL_GetError();
         return false;
     }
-    bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0;
+    bool ok =
+        SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0;
     std::filesystem::path p(path);
     if (p.has_parent_path()) {
         std::error_code ec;

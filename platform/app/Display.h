@@ -23,7 +23,7 @@ public:
 
     SDL_Renderer* renderer() const { return renderer_; }
     SDL_Window* window() const { return window_; }
-    int width() const;   // drawable size in pixels
+    int width() const;  // drawable size in pixels
     int height() const;
 
     void Clear(unsigned char r, unsigned char g, unsigned char b);

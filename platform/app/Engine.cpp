@@ -26,15 +26,34 @@ std::vector<std::pair<std::string, EngineModules::Factory>>& Registry() {
 
 bool MapKey(SDL_Keycode k, Key& out) {
     switch (k) {
-        case SDLK_ESCAPE: case SDLK_AC_BACK: out = Key::Escape; return true;
-        case SDLK_SPACE: out = Key::Space; return true;
-        case SDLK_LEFT: out = Key::Left; return true;
-        case SDLK_RIGHT: out = Key::Right; return true;
-        case SDLK_UP: out = Key::Up; return true;
-        case SDLK_DOWN: out = Key::Down; return true;
-        case SDLK_RETURN: case SDLK_KP_ENTER: out = Key::Return; return true;
-        case SDLK_BACKSPACE: out = Key::Backspace; return true;
-        default: return false;
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK:
+            out = Key::Escape;
+            return true;
+        case SDLK_SPACE:
+            out = Key::Space;
+            return true;
+        case SDLK_LEFT:
+            out = Key::Left;
+            return true;
+        case SDLK_RIGHT:
+            out = Key::Right;
+            return true;
+        case SDLK_UP:
+            out = Key::Up;
+            return true;
+        case SDLK_DOWN:
+            out = Key::Down;
+            return true;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            out = Key::Return;
+            return true;
+        case SDLK_BACKSPACE:
+            out = Key::Backspace;
+            return true;
+        default:
+            return false;
     }
 }
 }  // namespace
@@ -48,17 +67,23 @@ void EngineModules::Register(std::string name, Factory f) {
         }
     r.emplace_back(std::move(name), std::move(f));
 }
-const std::vector<std::pair<std::string, EngineModules::Factory>>& EngineModules::All() { return Registry(); }
+const std::vector<std::pair<std::string, EngineModules::Factory>>& EngineModules::All() {
+    return Registry();
+}
 
-Engine* Engine::Current() { return g_current; }
+Engine* Engine::Current() {
+    return g_current;
+}
 
 Engine::Engine(EngineOptions options) : options_(std::move(options)) {
     if (g_current) LogWarning("a second engine replaces the first");
     g_current = this;
     Time::Reset(options_.headless, options_.startWallClock);
     if (options_.seed) Random::InitState(*options_.seed);
-    if (!options_.dataDir.empty()) Paths::SetData(options_.dataDir);
-    else Paths::SetData(Paths::Data());
+    if (!options_.dataDir.empty())
+        Paths::SetData(options_.dataDir);
+    else
+        Paths::SetData(Paths::Data());
     Prefs::Open(Paths::Data() + "/prefs.json");
     Input::Reset();
 
@@ -88,7 +113,8 @@ Engine::~Engine() {
     World& w = World::Get();
     for (auto* go : w.Roots())
         for (auto& c : go->components())
-            if (c->isActiveAndEnabled()) World::SafeCall(*c, "OnApplicationQuit", [&] { c->OnApplicationQuit(); });
+            if (c->isActiveAndEnabled())
+                World::SafeCall(*c, "OnApplicationQuit", [&] { c->OnApplicationQuit(); });
     w.DestroyAll();
     for (auto it = modules_.rbegin(); it != modules_.rend(); ++it) (*it)->Shutdown();
     modules_.clear();
@@ -165,7 +191,9 @@ void Engine::HandleEvent(const SDL_Event& e) {
     for (auto& m : modules_) m->OnEvent(e);
     Key k;
     switch (e.type) {
-        case SDL_QUIT: quit_ = true; break;
+        case SDL_QUIT:
+            quit_ = true;
+            break;
         case SDL_KEYDOWN:
             if (!e.key.repeat && MapKey(e.key.keysym.sym, k)) Input::InjectKey(k, true);
             break;
@@ -175,21 +203,32 @@ void Engine::HandleEvent(const SDL_Event& e) {
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
             int b = e.button.button == SDL_BUTTON_LEFT ? 0 : e.button.button == SDL_BUTTON_RIGHT ? 1 : 2;
-            Input::InjectMousePosition(Screen::FromWindow(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+            Input::InjectMousePosition(
+                Screen::FromWindow(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
             Input::InjectMouseButton(b, e.type == SDL_MOUSEBUTTONDOWN);
             break;
         }
         case SDL_MOUSEMOTION:
-            Input::InjectMousePosition(Screen::FromWindow(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
+            Input::InjectMousePosition(
+                Screen::FromWindow(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
             break;
-        case SDL_JOYBUTTONDOWN: Input::InjectJoystickButton(e.jbutton.button, true); break;
-        case SDL_APP_WILLENTERBACKGROUND: NotifyPause(true); break;
-        case SDL_APP_DIDENTERFOREGROUND: NotifyPause(false); break;
+        case SDL_JOYBUTTONDOWN:
+            Input::InjectJoystickButton(e.jbutton.button, true);
+            break;
+        case SDL_APP_WILLENTERBACKGROUND:
+            NotifyPause(true);
+            break;
+        case SDL_APP_DIDENTERFOREGROUND:
+            NotifyPause(false);
+            break;
         case SDL_WINDOWEVENT:
-            if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) NotifyPause(true);
-            else if (e.window.event == SDL_WINDOWEVENT_RESTORED) NotifyPause(false);
+            if (e.window.event == SDL_WINDOWEVENT_MINIMIZED)
+                NotifyPause(true);
+            else if (e.window.event == SDL_WINDOWEVENT_RESTORED)
+                NotifyPause(false);
             break;
-        default: break;
+        default:
+            break;
     }
 }
 

@@ -12,12 +12,12 @@ namespace bix {
 
 struct EngineOptions {
     bool headless = false;
-    std::string dataDir;              // empty: the default data folder
-    std::optional<uint64_t> seed;     // fixed random seed
-    int width = 540, height = 960;    // window or off-screen size
-    double fixedStep = 1.0 / 60.0;    // headless frame step
-    bool openDisplay = true;          // false for pure logic tests
-    double startWallClock = -1;       // virtual clock start (epoch seconds); -1 = now
+    std::string dataDir;            // empty: the default data folder
+    std::optional<uint64_t> seed;   // fixed random seed
+    int width = 540, height = 960;  // window or off-screen size
+    double fixedStep = 1.0 / 60.0;  // headless frame step
+    bool openDisplay = true;        // false for pure logic tests
+    double startWallClock = -1;     // virtual clock start (epoch seconds); -1 = now
 };
 
 // Owns the frame loop: time, modules, the world's phases, drawing and scene loads.
@@ -32,11 +32,11 @@ public:
     const EngineOptions& options() const { return options_; }
     Display& display() { return display_; }
 
-    void Step(double dt);           // one frame
+    void Step(double dt);  // one frame
     void StepFixed() { Step(options_.fixedStep); }
     void RunFrames(int n);
     void RunSeconds(double seconds);  // fixed steps covering the time
-    int RunWindowed();              // real-time loop until the window closes; exit code
+    int RunWindowed();                // real-time loop until the window closes; exit code
 
     void RequestQuit() { quit_ = true; }
     bool quitRequested() const { return quit_; }

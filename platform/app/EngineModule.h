@@ -36,9 +36,11 @@ public:
     static const std::vector<std::pair<std::string, Factory>>& All();
 };
 
-#define BIX_REGISTER_MODULE(name, type)                                                      \
-    static const bool BIX_MODULE_CAT(bix_module_, __LINE__) = (::bix::EngineModules::Register( \
-        name, [] { return std::unique_ptr<::bix::EngineModule>(new type()); }), true)
+#define BIX_REGISTER_MODULE(name, type)                                                                   \
+    static const bool BIX_MODULE_CAT(bix_module_, __LINE__) =                                             \
+        (::bix::EngineModules::Register(name,                                                             \
+                                        [] { return std::unique_ptr<::bix::EngineModule>(new type()); }), \
+         true)
 #define BIX_MODULE_CAT2(a, b) a##b
 #define BIX_MODULE_CAT(a, b) BIX_MODULE_CAT2(a, b)
 

@@ -5,7 +5,9 @@
 
 namespace bix {
 namespace {
-uint8_t To8(float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+uint8_t To8(float v) {
+    return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
 int HexDigit(char c) {
     if (c >= '0' && c <= '9') return c - '0';
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
@@ -37,9 +39,17 @@ std::string Color::ToHex() const {
     return buf;
 }
 
-uint8_t Color::R8() const { return To8(r); }
-uint8_t Color::G8() const { return To8(g); }
-uint8_t Color::B8() const { return To8(b); }
-uint8_t Color::A8() const { return To8(a); }
+uint8_t Color::R8() const {
+    return To8(r);
+}
+uint8_t Color::G8() const {
+    return To8(g);
+}
+uint8_t Color::B8() const {
+    return To8(b);
+}
+uint8_t Color::A8() const {
+    return To8(a);
+}
 
 }  // namespace bix

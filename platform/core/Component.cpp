@@ -8,7 +8,9 @@ namespace bix {
 
 Component::~Component() = default;
 
-Transform& Component::transform() const { return gameObject_->transform(); }
+Transform& Component::transform() const {
+    return gameObject_->transform();
+}
 
 bool Component::isActiveAndEnabled() const {
     return enabled_ && !destroyed_ && gameObject_ && gameObject_->activeInHierarchy();
@@ -43,27 +45,41 @@ bool Component::CallMethod(std::string_view name, std::optional<int> arg) {
     return true;
 }
 
-void Component::Invoke(std::string_view method, float delay) { World::Get().AddInvoke(*this, method, delay, -1); }
+void Component::Invoke(std::string_view method, float delay) {
+    World::Get().AddInvoke(*this, method, delay, -1);
+}
 
 void Component::InvokeRepeating(std::string_view method, float delay, float rate) {
     World::Get().AddInvoke(*this, method, delay, rate);
 }
 
-void Component::CancelInvoke() { World::Get().CancelInvokes(*this, {}); }
+void Component::CancelInvoke() {
+    World::Get().CancelInvokes(*this, {});
+}
 void Component::CancelInvoke(std::string_view method) {
     if (!method.empty()) World::Get().CancelInvokes(*this, method);
 }
-bool Component::IsInvoking() const { return World::Get().HasInvoke(*this, {}); }
-bool Component::IsInvoking(std::string_view method) const { return World::Get().HasInvoke(*this, method); }
+bool Component::IsInvoking() const {
+    return World::Get().HasInvoke(*this, {});
+}
+bool Component::IsInvoking(std::string_view method) const {
+    return World::Get().HasInvoke(*this, method);
+}
 
 unsigned long long Component::StartCoroutine(Routine routine) {
     return World::Get().StartRoutine(*this, std::move(routine));
 }
 
-bool Component::StartCoroutine(std::string_view method) { return CallMethod(method); }
+bool Component::StartCoroutine(std::string_view method) {
+    return CallMethod(method);
+}
 
-void Component::StopCoroutine(unsigned long long id) { World::Get().StopRoutine(*this, id); }
-void Component::StopAllCoroutines() { World::Get().StopRoutines(*this); }
+void Component::StopCoroutine(unsigned long long id) {
+    World::Get().StopRoutine(*this, id);
+}
+void Component::StopAllCoroutines() {
+    World::Get().StopRoutines(*this);
+}
 
 void Component::DestroyOwnObject() {
     if (gameObject_) World::Get().Destroy(*gameObject_);

@@ -93,7 +93,8 @@ private:
         bool owned = false;
         bool removed = false;
     };
-    std::shared_ptr<std::vector<std::shared_ptr<Slot>>> slots_ = std::make_shared<std::vector<std::shared_ptr<Slot>>>();
+    std::shared_ptr<std::vector<std::shared_ptr<Slot>>> slots_ =
+        std::make_shared<std::vector<std::shared_ptr<Slot>>>();
     std::vector<Subscription> kept_;
 };
 

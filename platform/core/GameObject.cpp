@@ -31,8 +31,10 @@ void GameObject::SetActive(bool on) {
 
 void GameObject::OnHierarchyChanged(bool wasActiveInHierarchy) {
     World& w = World::Get();
-    if (transform_.parent()) w.RootRemoved(this);
-    else w.RootAdded(this);
+    if (transform_.parent())
+        w.RootRemoved(this);
+    else
+        w.RootAdded(this);
     (void)wasActiveInHierarchy;
     RefreshActive(pendingAwake_);
 }
@@ -43,8 +45,10 @@ void GameObject::RefreshActive(bool batchPending) {
     if (now == activeInHierarchy_) return;
     activeInHierarchy_ = now;
     if (!pendingAwake_ && !pendingDestroy_) {
-        if (now) Activate();
-        else Deactivate();
+        if (now)
+            Activate();
+        else
+            Deactivate();
     }
     // Copy: a hook may reparent children.
     auto kids = transform_.children();

@@ -16,8 +16,14 @@ public:
     static void SetMinimum(LogLevel level);
 };
 
-inline void Log(std::string_view text) { Logger::Write(LogLevel::Info, text); }
-inline void LogWarning(std::string_view text) { Logger::Write(LogLevel::Warning, text); }
-inline void LogError(std::string_view text) { Logger::Write(LogLevel::Error, text); }
+inline void Log(std::string_view text) {
+    Logger::Write(LogLevel::Info, text);
+}
+inline void LogWarning(std::string_view text) {
+    Logger::Write(LogLevel::Warning, text);
+}
+inline void LogError(std::string_view text) {
+    Logger::Write(LogLevel::Error, text);
+}
 
 }  // namespace bix

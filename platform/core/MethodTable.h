@@ -21,15 +21,14 @@ public:
     struct Entry {
         std::string name;
         Fn fn;
-        Entry(const char* n, void (T::*m)()) : name(n), fn([m](Component& c, std::optional<int>) {
-            (static_cast<T&>(c).*m)();
-        }) {}
-        Entry(const char* n, void (T::*m)(int)) : name(n), fn([m](Component& c, std::optional<int> a) {
-            (static_cast<T&>(c).*m)(a.value_or(0));
-        }) {}
-        Entry(const char* n, void (T::*m)(bool)) : name(n), fn([m](Component& c, std::optional<int> a) {
-            (static_cast<T&>(c).*m)(a.value_or(0) != 0);
-        }) {}
+        Entry(const char* n, void (T::*m)())
+            : name(n), fn([m](Component& c, std::optional<int>) { (static_cast<T&>(c).*m)(); }) {}
+        Entry(const char* n, void (T::*m)(int))
+            : name(n),
+              fn([m](Component& c, std::optional<int> a) { (static_cast<T&>(c).*m)(a.value_or(0)); }) {}
+        Entry(const char* n, void (T::*m)(bool))
+            : name(n),
+              fn([m](Component& c, std::optional<int> a) { (static_cast<T&>(c).*m)(a.value_or(0) != 0); }) {}
         Entry(const char* n, Routine (T::*m)());
     };
 

@@ -28,14 +28,22 @@ std::string& ResDir() {
 }
 }  // namespace
 
-const std::string& Paths::Data() { return DataDir(); }
-const std::string& Paths::Cache() { return CacheDir(); }
-const std::string& Paths::Resources() { return ResDir(); }
+const std::string& Paths::Data() {
+    return DataDir();
+}
+const std::string& Paths::Cache() {
+    return CacheDir();
+}
+const std::string& Paths::Resources() {
+    return ResDir();
+}
 void Paths::SetData(const std::string& dir) {
     DataDir() = dir;
     CacheDir() = dir + "/cache";
     AtomicFile::EnsureDirectory(dir);
 }
-void Paths::SetResources(const std::string& dir) { ResDir() = dir; }
+void Paths::SetResources(const std::string& dir) {
+    ResDir() = dir;
+}
 
 }  // namespace bix

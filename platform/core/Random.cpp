@@ -19,7 +19,9 @@ Random::State& S() {
     }();
     return s;
 }
-uint64_t Rotl(uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+uint64_t Rotl(uint64_t x, int k) {
+    return (x << k) | (x >> (64 - k));
+}
 }  // namespace
 
 void Random::InitState(uint64_t seed) {
@@ -55,11 +57,19 @@ int Random::Range(int a, int b) {
     return static_cast<int>(a + static_cast<int64_t>(r % span));
 }
 
-double Random::Value() { return static_cast<double>(Next() >> 11) / static_cast<double>((1ull << 53) - 1); }
+double Random::Value() {
+    return static_cast<double>(Next() >> 11) / static_cast<double>((1ull << 53) - 1);
+}
 
-float Random::Range(float a, float b) { return static_cast<float>(a + (b - a) * Value()); }
+float Random::Range(float a, float b) {
+    return static_cast<float>(a + (b - a) * Value());
+}
 
-Random::State Random::GetState() { return S(); }
-void Random::SetState(const State& s) { S() = s; }
+Random::State Random::GetState() {
+    return S();
+}
+void Random::SetState(const State& s) {
+    S() = s;
+}
 
 }  // namespace bix

@@ -40,7 +40,9 @@ std::coroutine_handle<> Routine::await_suspend(Handle parent) noexcept {
 }
 
 namespace {
-RoutineTask* TaskOf(Routine::Handle h) { return h.promise().task; }
+RoutineTask* TaskOf(Routine::Handle h) {
+    return h.promise().task;
+}
 }  // namespace
 
 void WaitForSeconds::await_suspend(Routine::Handle h) const noexcept {

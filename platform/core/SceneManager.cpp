@@ -62,7 +62,9 @@ WaitUntil AsyncOperation::Wait() const {
 void SceneManager::Register(int index, std::string name, SceneBuilder builder) {
     S().scenes[index] = Entry{std::move(name), std::move(builder)};
 }
-bool SceneManager::Exists(int index) { return S().scenes.count(index) > 0; }
+bool SceneManager::Exists(int index) {
+    return S().scenes.count(index) > 0;
+}
 int SceneManager::IndexOf(std::string_view name) {
     for (auto& [i, e] : S().scenes)
         if (e.name == name) return i;
@@ -103,14 +105,22 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int index) {
     return op;
 }
 
-int SceneManager::activeIndex() { return S().active; }
-std::string SceneManager::activeName() { return NameOf(S().active); }
-int SceneManager::loadCount() { return S().loads; }
+int SceneManager::activeIndex() {
+    return S().active;
+}
+std::string SceneManager::activeName() {
+    return NameOf(S().active);
+}
+int SceneManager::loadCount() {
+    return S().loads;
+}
 Event<int>& SceneManager::sceneLoaded() {
     static Event<int> e;
     return e;
 }
-bool SceneManager::HasPending() { return S().pending >= 0 || S().async; }
+bool SceneManager::HasPending() {
+    return S().pending >= 0 || S().async;
+}
 
 void SceneManager::ProcessPending() {
     State& s = S();
@@ -138,8 +148,12 @@ void SceneManager::Reset() {
     s.loads = 0;
 }
 
-void Prefabs::Register(std::string path, PrefabBuilder builder) { S().prefabs[std::move(path)] = std::move(builder); }
-bool Prefabs::Exists(std::string_view path) { return S().prefabs.find(path) != S().prefabs.end(); }
+void Prefabs::Register(std::string path, PrefabBuilder builder) {
+    S().prefabs[std::move(path)] = std::move(builder);
+}
+bool Prefabs::Exists(std::string_view path) {
+    return S().prefabs.find(path) != S().prefabs.end();
+}
 std::vector<std::string> Prefabs::List() {
     std::vector<std::string> out;
     for (auto& [k, v] : S().prefabs) out.push_back(k);

@@ -10,8 +10,8 @@ struct TimeState {
     double scaled = 0, unscaled = 0, advanced = 0;
     int64_t frames = 0;
     bool isVirtual = false;
-    double startWall = 0;   // epoch seconds at Reset
-    double startSteady = 0; // steady seconds at Reset
+    double startWall = 0;    // epoch seconds at Reset
+    double startSteady = 0;  // steady seconds at Reset
     double deviceOffset = 0;
 };
 TimeState& S() {
@@ -31,19 +31,37 @@ struct Init {
 } init;
 }  // namespace
 
-float Time::deltaTime() { return S().delta; }
-float Time::unscaledDeltaTime() { return S().unscaledDelta; }
-double Time::time() { return S().scaled; }
-double Time::unscaledTime() { return S().unscaled; }
+float Time::deltaTime() {
+    return S().delta;
+}
+float Time::unscaledDeltaTime() {
+    return S().unscaledDelta;
+}
+double Time::time() {
+    return S().scaled;
+}
+double Time::unscaledTime() {
+    return S().unscaled;
+}
 double Time::realtimeSinceStartup() {
     return S().isVirtual ? S().unscaled : SteadyNow() - S().startSteady + S().advanced;
 }
-int64_t Time::frameCount() { return S().frames; }
-float Time::timeScale() { return S().scale; }
-void Time::set_timeScale(float scale) { S().scale = scale < 0 ? 0 : scale; }
+int64_t Time::frameCount() {
+    return S().frames;
+}
+float Time::timeScale() {
+    return S().scale;
+}
+void Time::set_timeScale(float scale) {
+    S().scale = scale < 0 ? 0 : scale;
+}
 
-double Time::WallNow() { return Monotonic() + S().startWall + S().deviceOffset; }
-double Time::UtcNow() { return WallNow(); }
+double Time::WallNow() {
+    return Monotonic() + S().startWall + S().deviceOffset;
+}
+double Time::UtcNow() {
+    return WallNow();
+}
 double Time::Monotonic() {
     // Virtual runs follow the frame clock; real runs follow the steady clock. Both include Advance().
     return S().isVirtual ? S().unscaled : SteadyNow() - S().startSteady + S().advanced;
@@ -82,8 +100,14 @@ void Time::Advance(double seconds) {
     s.scaled += seconds * s.scale;
 }
 
-void Time::SetDeviceClockOffset(double seconds) { S().deviceOffset = seconds; }
-double Time::DeviceClockOffset() { return S().deviceOffset; }
-bool Time::IsVirtual() { return S().isVirtual; }
+void Time::SetDeviceClockOffset(double seconds) {
+    S().deviceOffset = seconds;
+}
+double Time::DeviceClockOffset() {
+    return S().deviceOffset;
+}
+bool Time::IsVirtual() {
+    return S().isVirtual;
+}
 
 }  // namespace bix

@@ -17,7 +17,8 @@ void World::SafeCall(Component& c, const char* what, const std::function<void()>
     try {
         fn();
     } catch (const std::exception& e) {
-        LogError(std::string(what) + " of " + (c.gameObject_ ? c.gameObject_->name : "?") + " failed: " + e.what());
+        LogError(std::string(what) + " of " + (c.gameObject_ ? c.gameObject_->name : "?") +
+                 " failed: " + e.what());
     } catch (...) {
         LogError(std::string(what) + " of " + (c.gameObject_ ? c.gameObject_->name : "?") + " failed");
     }
@@ -143,7 +144,8 @@ void World::FlushDestroyed() {
     for (auto& o : objects_) {
         if (o->lifeline()->alive) {
             auto& cs = o->components_;
-            cs.erase(std::remove_if(cs.begin(), cs.end(), [](auto& c) { return !c->lifeline()->alive; }), cs.end());
+            cs.erase(std::remove_if(cs.begin(), cs.end(), [](auto& c) { return !c->lifeline()->alive; }),
+                     cs.end());
             continue;
         }
         any = true;
@@ -154,13 +156,15 @@ void World::FlushDestroyed() {
         for (Transform* k : o->transform_.children_) k->parent_ = nullptr;
     }
     if (!any) return;
-    roots_.erase(std::remove_if(roots_.begin(), roots_.end(), [](GameObject* g) { return !g->lifeline()->alive; }),
-                 roots_.end());
+    roots_.erase(
+        std::remove_if(roots_.begin(), roots_.end(), [](GameObject* g) { return !g->lifeline()->alive; }),
+        roots_.end());
     pendingAwake_.erase(std::remove_if(pendingAwake_.begin(), pendingAwake_.end(),
                                        [](GameObject* g) { return !g->lifeline()->alive; }),
                         pendingAwake_.end());
-    objects_.erase(std::remove_if(objects_.begin(), objects_.end(), [](auto& o) { return !o->lifeline()->alive; }),
-                   objects_.end());
+    objects_.erase(
+        std::remove_if(objects_.begin(), objects_.end(), [](auto& o) { return !o->lifeline()->alive; }),
+        objects_.end());
 }
 
 void World::DestroySceneObjects() {
@@ -197,7 +201,9 @@ GameObject* World::Find(std::string_view path, bool includeInactive) const {
 void World::RootAdded(GameObject* go) {
     if (std::find(roots_.begin(), roots_.end(), go) == roots_.end()) roots_.push_back(go);
 }
-void World::RootRemoved(GameObject* go) { roots_.erase(std::remove(roots_.begin(), roots_.end(), go), roots_.end()); }
+void World::RootRemoved(GameObject* go) {
+    roots_.erase(std::remove(roots_.begin(), roots_.end(), go), roots_.end());
+}
 
 // ---- frame phases ----
 
@@ -235,7 +241,8 @@ void World::RunLateUpdates() {
         if (!go->activeInHierarchy_ || go->pendingDestroy_ || go->pendingAwake_) continue;
         for (size_t j = 0; j < go->components_.size() && go->activeInHierarchy_; ++j) {
             Component* c = go->components_[j].get();
-            if (c->started_ && c->enabled_ && !c->destroyed_) SafeCall(*c, "LateUpdate", [c] { c->LateUpdate(); });
+            if (c->started_ && c->enabled_ && !c->destroyed_)
+                SafeCall(*c, "LateUpdate", [c] { c->LateUpdate(); });
         }
     }
 }
@@ -248,8 +255,8 @@ void World::AddInvoke(Component& c, std::string_view method, double delay, doubl
         return;
     }
     double base = invokeBase_ >= 0 ? invokeBase_ : Time::time();
-    invokes_.emplace(nextInvoke_++, InvokeEntry{c.lifeline(), &c, std::string(method),
-                                                base + std::max(0.0, delay), rate});
+    invokes_.emplace(nextInvoke_++,
+                     InvokeEntry{c.lifeline(), &c, std::string(method), base + std::max(0.0, delay), rate});
 }
 
 void World::CancelInvokes(const Component& c, std::string_view method) {
@@ -303,7 +310,8 @@ void World::RunInvokes() {
 unsigned long long World::StartRoutine(Component& owner, Routine r) {
     if (!r.valid()) return 0;
     if (!owner.gameObject_ || !owner.gameObject_->activeInHierarchy() || owner.destroyed_) {
-        LogWarning("a step cannot start on an inactive object: " + (owner.gameObject_ ? owner.gameObject_->name : "?"));
+        LogWarning("a step cannot start on an inactive object: " +
+                   (owner.gameObject_ ? owner.gameObject_->name : "?"));
         return 0;
     }
     auto task = std::make_unique<RoutineTask>();
@@ -379,9 +387,15 @@ void World::RunRoutines() {
         if (t.done || t.cancelled || t.running || !t.owner->alive) continue;
         bool go = false;
         switch (t.wait) {
-            case WaitKind::NextFrame: go = frame > t.frame; break;
-            case WaitKind::ScaledUntil: go = scaled >= t.until; break;
-            case WaitKind::UnscaledUntil: go = unscaled >= t.until; break;
+            case WaitKind::NextFrame:
+                go = frame > t.frame;
+                break;
+            case WaitKind::ScaledUntil:
+                go = scaled >= t.until;
+                break;
+            case WaitKind::UnscaledUntil:
+                go = unscaled >= t.until;
+                break;
             case WaitKind::Until: {
                 bool ready = false;
                 try {
@@ -392,8 +406,11 @@ void World::RunRoutines() {
                 go = ready;
                 break;
             }
-            case WaitKind::None: go = true; break;
-            case WaitKind::EndOfFrame: break;
+            case WaitKind::None:
+                go = true;
+                break;
+            case WaitKind::EndOfFrame:
+                break;
         }
         if (go) Resume(t);
     }
@@ -408,7 +425,8 @@ void World::RunEndOfFrame() {
         RoutineTask* found = FindTask(id);
         if (!found) continue;
         RoutineTask& t = *found;
-        if (!t.done && !t.cancelled && !t.running && t.owner->alive && t.wait == WaitKind::EndOfFrame) Resume(t);
+        if (!t.done && !t.cancelled && !t.running && t.owner->alive && t.wait == WaitKind::EndOfFrame)
+            Resume(t);
     }
     SweepTasks();
 }

@@ -21,8 +21,8 @@ public:
     void Destroy(GameObject& go, float delay = 0);
     void Destroy(Component& c);
     void DontDestroyOnLoad(GameObject& go);
-    void DestroyAll();                // every object, persistent ones too (tests, quit)
-    void DestroySceneObjects();       // what a scene load removes
+    void DestroyAll();           // every object, persistent ones too (tests, quit)
+    void DestroySceneObjects();  // what a scene load removes
 
     GameObject* Find(std::string_view path, bool includeInactive = false) const;
     std::vector<GameObject*> Roots() const { return roots_; }
@@ -109,8 +109,14 @@ private:
 };
 
 // Free helpers in the engine's usual spelling.
-inline void Destroy(GameObject& go, float delay = 0) { World::Get().Destroy(go, delay); }
-inline void Destroy(Component& c) { World::Get().Destroy(c); }
-inline void DontDestroyOnLoad(GameObject& go) { World::Get().DontDestroyOnLoad(go); }
+inline void Destroy(GameObject& go, float delay = 0) {
+    World::Get().Destroy(go, delay);
+}
+inline void Destroy(Component& c) {
+    World::Get().Destroy(c);
+}
+inline void DontDestroyOnLoad(GameObject& go) {
+    World::Get().DontDestroyOnLoad(go);
+}
 
 }  // namespace bix

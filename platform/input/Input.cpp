@@ -22,8 +22,12 @@ State& S() {
     static State s;
     return s;
 }
-size_t I(Key k) { return static_cast<size_t>(k); }
-bool ValidButton(int b) { return b >= 0 && b < 3; }
+size_t I(Key k) {
+    return static_cast<size_t>(k);
+}
+bool ValidButton(int b) {
+    return b >= 0 && b < 3;
+}
 Touch* Find(int id) {
     for (auto& t : S().touches)
         if (t.fingerId == id && t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled) return &t;
@@ -31,23 +35,47 @@ Touch* Find(int id) {
 }
 }  // namespace
 
-bool Input::GetKey(Key k) { return S().held[I(k)]; }
-bool Input::GetKeyDown(Key k) { return S().down[I(k)]; }
-bool Input::GetKeyUp(Key k) { return S().up[I(k)]; }
-bool Input::GetMouseButton(int b) { return ValidButton(b) && S().mHeld[static_cast<size_t>(b)]; }
-bool Input::GetMouseButtonDown(int b) { return ValidButton(b) && S().mDown[static_cast<size_t>(b)]; }
-bool Input::GetMouseButtonUp(int b) { return ValidButton(b) && S().mUp[static_cast<size_t>(b)]; }
-bool Input::GetJoystickButtonDown(int b) { return b >= 0 && b < 4 && S().jDown[static_cast<size_t>(b)]; }
-Vector2 Input::mousePosition() { return S().mouse; }
+bool Input::GetKey(Key k) {
+    return S().held[I(k)];
+}
+bool Input::GetKeyDown(Key k) {
+    return S().down[I(k)];
+}
+bool Input::GetKeyUp(Key k) {
+    return S().up[I(k)];
+}
+bool Input::GetMouseButton(int b) {
+    return ValidButton(b) && S().mHeld[static_cast<size_t>(b)];
+}
+bool Input::GetMouseButtonDown(int b) {
+    return ValidButton(b) && S().mDown[static_cast<size_t>(b)];
+}
+bool Input::GetMouseButtonUp(int b) {
+    return ValidButton(b) && S().mUp[static_cast<size_t>(b)];
+}
+bool Input::GetJoystickButtonDown(int b) {
+    return b >= 0 && b < 4 && S().jDown[static_cast<size_t>(b)];
+}
+Vector2 Input::mousePosition() {
+    return S().mouse;
+}
 
-int Input::touchCount() { return static_cast<int>(S().touches.size()); }
+int Input::touchCount() {
+    return static_cast<int>(S().touches.size());
+}
 Touch Input::GetTouch(int i) {
     auto& t = S().touches;
     return i >= 0 && i < static_cast<int>(t.size()) ? t[static_cast<size_t>(i)] : Touch{};
 }
-const std::vector<Touch>& Input::touches() { return S().touches; }
-int Input::swipe() { return S().swipe; }
-const std::string& Input::inputString() { return S().text; }
+const std::vector<Touch>& Input::touches() {
+    return S().touches;
+}
+int Input::swipe() {
+    return S().swipe;
+}
+const std::string& Input::inputString() {
+    return S().text;
+}
 
 void Input::StartTextInput() {
     S().textOn = true;
@@ -57,7 +85,9 @@ void Input::StopTextInput() {
     S().textOn = false;
     if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_StopTextInput();
 }
-bool Input::textInputActive() { return S().textOn; }
+bool Input::textInputActive() {
+    return S().textOn;
+}
 
 void Input::InjectKey(Key k, bool isDown) {
     auto& s = S();
@@ -76,7 +106,9 @@ void Input::InjectMouseButton(int b, bool isDown) {
 void Input::InjectJoystickButton(int b, bool isDown) {
     if (b >= 0 && b < 4 && isDown) S().jDown[static_cast<size_t>(b)] = true;
 }
-void Input::InjectMousePosition(Vector2 p) { S().mouse = p; }
+void Input::InjectMousePosition(Vector2 p) {
+    S().mouse = p;
+}
 void Input::InjectText(std::string_view utf8) {
     if (S().textOn) S().text += utf8;
 }
@@ -108,11 +140,15 @@ void Input::InjectTouchEnd(int id, Vector2 p, bool canceled) {
     t->phase = canceled ? TouchPhase::Canceled : TouchPhase::Ended;
 }
 
-void Input::SetSwipe(int direction) { S().swipe = direction; }
+void Input::SetSwipe(int direction) {
+    S().swipe = direction;
+}
 
 void Input::BeginFrame() {
     auto& s = S();
-    std::erase_if(s.touches, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
+    std::erase_if(s.touches, [](const Touch& t) {
+        return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
+    });
     for (auto& t : s.touches) {
         t.phase = TouchPhase::Stationary;
         t.deltaPosition = {0, 0};
@@ -136,13 +172,16 @@ void Input::EndFrame() {
     s.text.clear();
     s.swipe = 0;
 }
-void Input::Reset() { S() = State{}; }
+void Input::Reset() {
+    S() = State{};
+}
 
 bool Input::KeyFromName(std::string_view n, Key& out) {
     static const std::pair<const char*, Key> names[] = {
-        {"back", Key::Escape}, {"escape", Key::Escape}, {"space", Key::Space},   {"left", Key::Left},
-        {"right", Key::Right}, {"up", Key::Up},         {"down", Key::Down},     {"return", Key::Return},
-        {"enter", Key::Return}, {"backspace", Key::Backspace}};
+        {"back", Key::Escape},        {"escape", Key::Escape}, {"space", Key::Space},
+        {"left", Key::Left},          {"right", Key::Right},   {"up", Key::Up},
+        {"down", Key::Down},          {"return", Key::Return}, {"enter", Key::Return},
+        {"backspace", Key::Backspace}};
     for (auto& [name, key] : names)
         if (n == name) {
             out = key;

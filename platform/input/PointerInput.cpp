@@ -67,9 +67,14 @@ void PointerInput::OnEvent(const SDL_Event& e) {
             }
             break;
         }
-        case SDL_TEXTINPUT: Input::InjectText(e.text.text); break;
-        case SDL_JOYDEVICEADDED: SDL_JoystickOpen(e.jdevice.which); break;
-        default: break;
+        case SDL_TEXTINPUT:
+            Input::InjectText(e.text.text);
+            break;
+        case SDL_JOYDEVICEADDED:
+            SDL_JoystickOpen(e.jdevice.which);
+            break;
+        default:
+            break;
     }
 }
 
@@ -83,7 +88,8 @@ void PointerInput::BeginFrame() {
     if (!fingers) {
         Vector2 m = Input::mousePosition();
         if (down) Input::InjectTouch(0, m, true);
-        if (mouseWasDown_ && (!Input::GetMouseButton(0) || Input::GetMouseButtonUp(0))) Input::InjectTouchEnd(0, m);
+        if (mouseWasDown_ && (!Input::GetMouseButton(0) || Input::GetMouseButtonUp(0)))
+            Input::InjectTouchEnd(0, m);
         // Pressed and released within one frame: the end shows on the next frame.
         if (Input::GetMouseButtonDown(0) && !Input::GetMouseButton(0)) Input::InjectTouchEnd(0, m);
     }
@@ -91,11 +97,20 @@ void PointerInput::BeginFrame() {
 
     for (const Touch& t : std::vector<Touch>(Input::touches())) {
         switch (t.phase) {
-            case TouchPhase::Began: Began(t.fingerId, t.position); break;
-            case TouchPhase::Moved: Moved(t.fingerId, t.position, t.deltaPosition); break;
-            case TouchPhase::Ended: Ended(t.fingerId, t.position, false); break;
-            case TouchPhase::Canceled: Ended(t.fingerId, t.position, true); break;
-            default: break;
+            case TouchPhase::Began:
+                Began(t.fingerId, t.position);
+                break;
+            case TouchPhase::Moved:
+                Moved(t.fingerId, t.position, t.deltaPosition);
+                break;
+            case TouchPhase::Ended:
+                Ended(t.fingerId, t.position, false);
+                break;
+            case TouchPhase::Canceled:
+                Ended(t.fingerId, t.position, true);
+                break;
+            default:
+                break;
         }
     }
 }
@@ -109,14 +124,16 @@ void PointerInput::Began(int id, Vector2 p) {
     if (go)
         for (Transform* t = &go->transform(); t; t = t->parent())
             for (auto& c : t->gameObject().components())
-                if (c->enabled() && dynamic_cast<DragReceiver*>(c.get())) press.receivers.emplace_back(c.get());
+                if (c->enabled() && dynamic_cast<DragReceiver*>(c.get()))
+                    press.receivers.emplace_back(c.get());
     presses_[id] = press;
     pressed.Raise(go);
     if (!go || !press.target) return;
     PointerEvent ev = MakeEvent(id, p, go);
     for (auto& r : press.receivers)
         if (Component* c = r.get())
-            World::SafeCall(*c, "OnChildPointerDown", [&] { dynamic_cast<DragReceiver*>(c)->OnChildPointerDown(ev); });
+            World::SafeCall(*c, "OnChildPointerDown",
+                            [&] { dynamic_cast<DragReceiver*>(c)->OnChildPointerDown(ev); });
     ToComponents(*go, "OnPointerDown", [&](Component& c) { c.OnPointerDown(ev); });
 }
 

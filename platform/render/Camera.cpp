@@ -13,11 +13,17 @@ void Camera::OnDestroy() {
     if (mainCamera.get() == this) mainCamera.reset();
 }
 
-float Camera::halfHeight() const { return autoSize ? AutoHalfHeight(Screen::aspect()) : orthographicSize; }
+float Camera::halfHeight() const {
+    return autoSize ? AutoHalfHeight(Screen::aspect()) : orthographicSize;
+}
 
-float Camera::pixelsPerUnit() const { return static_cast<float>(Screen::height()) / (2.0f * halfHeight()); }
+float Camera::pixelsPerUnit() const {
+    return static_cast<float>(Screen::height()) / (2.0f * halfHeight());
+}
 
-Vector2 Camera::center() const { return gameObject().transform().position().xy(); }
+Vector2 Camera::center() const {
+    return gameObject().transform().position().xy();
+}
 
 Vector2 Camera::WorldToScreenPoint(Vector3 w) const {
     WorldView v{center(), halfHeight()};
@@ -34,7 +40,9 @@ WorldView WorldView::Current() {
     return {{0, 0}, Camera::AutoHalfHeight(Screen::aspect())};
 }
 
-float WorldView::pixelsPerUnit() const { return static_cast<float>(Screen::height()) / (2.0f * halfHeight); }
+float WorldView::pixelsPerUnit() const {
+    return static_cast<float>(Screen::height()) / (2.0f * halfHeight);
+}
 
 Vector2 WorldView::ToScreen(Vector3 w) const {
     float ppu = pixelsPerUnit();

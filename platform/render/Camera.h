@@ -14,8 +14,8 @@ public:
     static Camera* main() { return mainCamera.get(); }
 
     Color backgroundColor{0.18f, 0.55f, 0.80f, 1};
-    bool autoSize = true;            // half-height from the screen's aspect
-    float orthographicSize = 1.0f;   // used when autoSize is off
+    bool autoSize = true;           // half-height from the screen's aspect
+    float orthographicSize = 1.0f;  // used when autoSize is off
 
     void Awake() override;
     void OnDestroy() override;

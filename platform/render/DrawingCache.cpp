@@ -14,7 +14,9 @@
 
 namespace bix {
 namespace {
-uint64_t Key(int w, int h) { return (static_cast<uint64_t>(static_cast<uint32_t>(w)) << 32) | static_cast<uint32_t>(h); }
+uint64_t Key(int w, int h) {
+    return (static_cast<uint64_t>(static_cast<uint32_t>(w)) << 32) | static_cast<uint32_t>(h);
+}
 
 // Reads the outer <svg> element's size: width/height in px (or plain numbers), else the viewBox.
 Vector2 ParseNaturalSize(const std::string& text) {
@@ -37,7 +39,9 @@ Vector2 ParseNaturalSize(const std::string& text) {
 }  // namespace
 
 DrawingCache::DrawingCache(SDL_Renderer* renderer) : renderer_(renderer) {}
-DrawingCache::~DrawingCache() { Clear(); }
+DrawingCache::~DrawingCache() {
+    Clear();
+}
 
 std::string DrawingCache::Resolve(const std::string& path) {
     if (!path.empty() && path[0] == '/') return path;
@@ -116,7 +120,8 @@ SDL_Texture* DrawingCache::Get(const std::string& path, int w, int h) {
 }
 
 void DrawingCache::Trim(int idleFrames) {
-    uint64_t limit = frame_ > static_cast<uint64_t>(idleFrames) ? frame_ - static_cast<uint64_t>(idleFrames) : 0;
+    uint64_t limit =
+        frame_ > static_cast<uint64_t>(idleFrames) ? frame_ - static_cast<uint64_t>(idleFrames) : 0;
     for (auto it = textures_.begin(); it != textures_.end();) {
         if (it->second.lastUsed < limit) {
             if (it->second.tex) SDL_DestroyTexture(it->second.tex);

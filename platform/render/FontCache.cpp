@@ -11,8 +11,10 @@
 namespace bix {
 
 FontCache::FontCache() {
-    if (TTF_WasInit() || TTF_Init() == 0) ttf_ = true;
-    else LogError(std::string("fonts unavailable: ") + TTF_GetError());
+    if (TTF_WasInit() || TTF_Init() == 0)
+        ttf_ = true;
+    else
+        LogError(std::string("fonts unavailable: ") + TTF_GetError());
 }
 
 FontCache::~FontCache() {
@@ -38,8 +40,10 @@ TTF_Font* FontCache::Get(FontStyle style, int px) {
     if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
     std::string file = FileFor(style);
     TTF_Font* f = file.empty() ? nullptr : TTF_OpenFont(file.c_str(), px);
-    if (!f) LogError("font could not be opened: " + file);
-    else TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
+    if (!f)
+        LogError("font could not be opened: " + file);
+    else
+        TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
     fonts_[key] = f;
     return f;
 }

@@ -17,7 +17,9 @@ Label::~Label() {
     if (tex_ && Renderer::Get()) SDL_DestroyTexture(tex_);
 }
 
-std::string Label::visibleText() const { return richText ? RichText::Strip(text_) : text_; }
+std::string Label::visibleText() const {
+    return richText ? RichText::Strip(text_) : text_;
+}
 
 float Label::RefScale() const {
     // Layout happens in UI pixels: world labels count 960 of them to a unit, as drawings do.
@@ -104,22 +106,27 @@ void Label::Draw(RenderContext& ctx) {
             w = std::max(w, lw);
         }
         int h = std::max(1, lineH * static_cast<int>(block_.lines.size()));
-        SDL_Surface* surf = base ? SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888) : nullptr;
+        SDL_Surface* surf =
+            base ? SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888) : nullptr;
         if (surf) {
             SDL_FillRect(surf, nullptr, 0);
             int baseAscent = TTF_FontAscent(base);
             for (size_t i = 0; i < block_.lines.size(); ++i) {
-                int x = align == Align::Left ? 0 : align == Align::Right ? w - widths[i] : (w - widths[i]) / 2;
+                int x = align == Align::Left    ? 0
+                        : align == Align::Right ? w - widths[i]
+                                                : (w - widths[i]) / 2;
                 for (auto& r : block_.lines[i].runs) {
                     TTF_Font* f = fonts.Get(r.bold ? FontStyle::Bold : FontStyle::Regular, px);
                     if (!f || r.text.empty()) continue;
-                    Color rc = baked && r.color == Color::white() ? Color(color.r, color.g, color.b, 1) : r.color;
+                    Color rc =
+                        baked && r.color == Color::white() ? Color(color.r, color.g, color.b, 1) : r.color;
                     SDL_Color c{rc.R8(), rc.G8(), rc.B8(), rc.A8()};
                     SDL_Surface* rs = TTF_RenderUTF8_Blended(f, r.text.c_str(), c);
                     if (!rs) continue;
                     // Runs sit side by side; a plain copy keeps their alpha exact.
                     SDL_SetSurfaceBlendMode(rs, SDL_BLENDMODE_NONE);
-                    SDL_Rect dst{x, static_cast<int>(i) * lineH + (baseAscent - TTF_FontAscent(f)), rs->w, rs->h};
+                    SDL_Rect dst{x, static_cast<int>(i) * lineH + (baseAscent - TTF_FontAscent(f)), rs->w,
+                                 rs->h};
                     SDL_BlitSurface(rs, nullptr, surf, &dst);
                     x += TextLayout::Measure(fonts, r, px);
                     SDL_FreeSurface(rs);

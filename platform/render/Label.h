@@ -29,9 +29,9 @@ public:
     float fontSize = 48;
     FontStyle style = FontStyle::Regular;
     Align align = Align::Center;
-    bool richText = true;     // read <color=#..> and <b> tags
-    float maxWidth = 0;       // wrap at this width (0: one line per newline)
-    float maxHeight = 0;      // with shrinkToFit, the font shrinks until the text fits
+    bool richText = true;  // read <color=#..> and <b> tags
+    float maxWidth = 0;    // wrap at this width (0: one line per newline)
+    float maxHeight = 0;   // with shrinkToFit, the font shrinks until the text fits
     bool shrinkToFit = false;
     float lineSpacing = 1.0f;
     Color shadowColor = Color::clear();  // a soft drop shadow when its alpha is above 0

@@ -12,10 +12,14 @@
 
 namespace bix {
 namespace {
-SDL_Color ToSDL(Color c) { return SDL_Color{c.R8(), c.G8(), c.B8(), c.A8()}; }
+SDL_Color ToSDL(Color c) {
+    return SDL_Color{c.R8(), c.G8(), c.B8(), c.A8()};
+}
 }  // namespace
 
-RenderContext::~RenderContext() { ReleaseTextures(); }
+RenderContext::~RenderContext() {
+    ReleaseTextures();
+}
 
 void RenderContext::ReleaseTextures() {
     for (auto& [d, t] : discs_) SDL_DestroyTexture(t);
@@ -41,7 +45,9 @@ void RenderContext::End() {
     if (renderer_ && state_.clipped) SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
-Vector2 RenderContext::ToScreen(Vector3 p) const { return SpaceToScreen(state_.space, p); }
+Vector2 RenderContext::ToScreen(Vector3 p) const {
+    return SpaceToScreen(state_.space, p);
+}
 
 float RenderContext::PixelScale(const Transform& t, float spaceScale) {
     Vector3 s = t.lossyScale();
@@ -119,7 +125,8 @@ void RenderContext::FillCircle(Vector2 center, float radius, Color c) {
             idx.insert(idx.end(), {0, i + 1, (i + 1) % n + 1});
         }
         ++drawCalls_;
-        SDL_RenderGeometry(renderer_, nullptr, v.data(), static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()));
+        SDL_RenderGeometry(renderer_, nullptr, v.data(), static_cast<int>(v.size()), idx.data(),
+                           static_cast<int>(idx.size()));
         return;
     }
     int d = std::max(1, static_cast<int>(std::lround(dpx)));
@@ -128,8 +135,8 @@ void RenderContext::FillCircle(Vector2 center, float radius, Color c) {
     DrawTexturePixels(t, nullptr, ToScreen(center), {dpx, dpx}, 0, c);
 }
 
-void RenderContext::DrawTexture(SDL_Texture* tex, const TexRect* src, Vector3 at, Vector2 size, float angleDeg,
-                                Color c, Vector2 pivot) {
+void RenderContext::DrawTexture(SDL_Texture* tex, const TexRect* src, Vector3 at, Vector2 size,
+                                float angleDeg, Color c, Vector2 pivot) {
     DrawTexturePixels(tex, src, ToScreen(at), size * scale_, angleDeg, c, pivot);
 }
 

@@ -23,7 +23,9 @@ Renderer::~Renderer() {
     if (g_renderer == this) g_renderer = nullptr;
 }
 
-Renderer* Renderer::Get() { return g_renderer; }
+Renderer* Renderer::Get() {
+    return g_renderer;
+}
 
 void Renderer::Start(Engine& e) {
     engine_ = &e;

@@ -10,8 +10,10 @@ std::vector<TextRun> RichText::Parse(std::string_view text, Color base, bool bol
     auto flush = [&] {
         if (cur.empty()) return;
         TextRun r{cur, colors.back(), bold > 0};
-        if (!runs.empty() && runs.back().color == r.color && runs.back().bold == r.bold) runs.back().text += cur;
-        else runs.push_back(std::move(r));
+        if (!runs.empty() && runs.back().color == r.color && runs.back().bold == r.bold)
+            runs.back().text += cur;
+        else
+            runs.push_back(std::move(r));
         cur.clear();
     };
     size_t i = 0;
@@ -23,7 +25,8 @@ std::vector<TextRun> RichText::Parse(std::string_view text, Color base, bool bol
                 bool known = true;
                 if (tag.starts_with("color=")) {
                     std::string_view v = tag.substr(6);
-                    if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'')) v = v.substr(1, v.size() - 2);
+                    if (v.size() >= 2 && (v.front() == '"' || v.front() == '\''))
+                        v = v.substr(1, v.size() - 2);
                     Color c = Color::FromHex(v, Color(-1, -1, -1, -1));
                     if (c.r < 0) {
                         known = false;

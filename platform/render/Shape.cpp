@@ -11,8 +11,10 @@ void Shape::Draw(RenderContext& ctx) {
     LocalBounds(c, sz);
     Vector3 s = t.lossyScale();
     Vector2 at = t.TransformPoint(Vector3(c)).xy();
-    if (kind == Kind::Circle) ctx.FillCircle(at, sz.y * 0.5f * s.y, color);
-    else ctx.FillRect(at, {sz.x * s.x, sz.y * s.y}, t.rotationZ(), color);
+    if (kind == Kind::Circle)
+        ctx.FillCircle(at, sz.y * 0.5f * s.y, color);
+    else
+        ctx.FillRect(at, {sz.x * s.x, sz.y * s.y}, t.rotationZ(), color);
 }
 
 }  // namespace bix

@@ -15,6 +15,8 @@ Vector3 ScreenToSpace(Space s, Vector2 screen) {
     return WorldView::Current().ToWorld(screen);
 }
 
-float SpaceScale(Space s) { return s == Space::UI ? Screen::uiScale() : WorldView::Current().pixelsPerUnit(); }
+float SpaceScale(Space s) {
+    return s == Space::UI ? Screen::uiScale() : WorldView::Current().pixelsPerUnit();
+}
 
 }  // namespace bix

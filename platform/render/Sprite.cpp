@@ -96,12 +96,14 @@ void Sprite::DrawSliced(RenderContext& ctx, float pixelScale) {
     float sx = std::fabs(size.x * ls.x * ctx.unitScale()), sy = std::fabs(size.y * ls.y * ctx.unitScale());
     float b = std::min({sliceBorder * k, sx * 0.5f, sy * 0.5f});
     k = b / sliceBorder;
-    int rw = std::max(1, static_cast<int>(std::lround(n.x * k))), rh = std::max(1, static_cast<int>(std::lround(n.y * k)));
+    int rw = std::max(1, static_cast<int>(std::lround(n.x * k))),
+        rh = std::max(1, static_cast<int>(std::lround(n.y * k)));
     SDL_Texture* tex = cache.Get(path_, rw, rh);
     if (!tex) return;
     int tw = 0, th = 0;
     SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
-    int tb = std::clamp(static_cast<int>(std::lround(sliceBorder * static_cast<float>(tw) / n.x)), 1, std::min(tw, th) / 2);
+    int tb = std::clamp(static_cast<int>(std::lround(sliceBorder * static_cast<float>(tw) / n.x)), 1,
+                        std::min(tw, th) / 2);
     Vector2 c, sz;
     LocalBounds(c, sz);
     Vector2 centre = ctx.ToScreen(t.TransformPoint(Vector3(c)));

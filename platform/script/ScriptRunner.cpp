@@ -30,7 +30,9 @@ bool ParseNumber(const std::string& s, double& out) {
 
 ScriptRunner::ScriptRunner(Engine& engine) : engine_(engine) {}
 
-void ScriptRunner::RegisterCommand(std::string name, Command cmd) { Extra()[std::move(name)] = std::move(cmd); }
+void ScriptRunner::RegisterCommand(std::string name, Command cmd) {
+    Extra()[std::move(name)] = std::move(cmd);
+}
 
 std::vector<std::string> ScriptRunner::Tokenize(const std::string& line) {
     std::vector<std::string> out;
@@ -185,7 +187,8 @@ bool ScriptRunner::RunLine(const std::vector<std::string>& a, std::string& why) 
     }
     if (cmd == "load") {
         if (!need(2)) return false;
-        bool ok = ParseNumber(a[1], num) ? SceneManager::LoadScene(static_cast<int>(num)) : SceneManager::LoadScene(a[1]);
+        bool ok = ParseNumber(a[1], num) ? SceneManager::LoadScene(static_cast<int>(num))
+                                         : SceneManager::LoadScene(a[1]);
         if (!ok) return why = "no such scene", false;
         engine_.StepFixed();
         return true;
@@ -197,10 +200,14 @@ bool ScriptRunner::RunLine(const std::vector<std::string>& a, std::string& why) 
             return true;
         }
         if (!need(4)) return false;
-        if (a[1] == "int" && ParseNumber(a[3], num)) Prefs::SetInt(a[2], static_cast<int>(num));
-        else if (a[1] == "float" && ParseNumber(a[3], num)) Prefs::SetFloat(a[2], static_cast<float>(num));
-        else if (a[1] == "string") Prefs::SetString(a[2], a[3]);
-        else return why = "pref int|float|string KEY VALUE", false;
+        if (a[1] == "int" && ParseNumber(a[3], num))
+            Prefs::SetInt(a[2], static_cast<int>(num));
+        else if (a[1] == "float" && ParseNumber(a[3], num))
+            Prefs::SetFloat(a[2], static_cast<float>(num));
+        else if (a[1] == "string")
+            Prefs::SetString(a[2], a[3]);
+        else
+            return why = "pref int|float|string KEY VALUE", false;
         return true;
     }
     if (auto it = Extra().find(cmd); it != Extra().end()) return it->second(a, why);

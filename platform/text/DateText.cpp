@@ -70,7 +70,8 @@ std::optional<double> Parse(std::string_view s, bool exactTwelveHour) {
         }
     }
     if (p != s.size()) return std::nullopt;
-    return static_cast<double>(DateText::DaysFromCivil(*ye, static_cast<unsigned>(*mo), static_cast<unsigned>(*da))) *
+    return static_cast<double>(
+               DateText::DaysFromCivil(*ye, static_cast<unsigned>(*mo), static_cast<unsigned>(*da))) *
                86400.0 +
            hh * 3600 + mm * 60 + ss;
 }

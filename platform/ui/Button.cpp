@@ -24,9 +24,12 @@ void Button::set_isEnabled(bool on) {
 
 Color Button::currentColor() const {
     switch (state_) {
-        case State::Pressed: return pressed;
-        case State::Disabled: return disabled;
-        default: return normal;
+        case State::Pressed:
+            return pressed;
+        case State::Disabled:
+            return disabled;
+        default:
+            return normal;
     }
 }
 

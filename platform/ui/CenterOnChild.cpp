@@ -37,8 +37,10 @@ void CenterOnChild::Recenter() {
     if (centered_ && &kids[best]->gameObject() == centered_.get() && std::fabs(d) > nextPageThreshold) {
         // Content dragged left (negative) shows the next child; upwards (positive) shows the next one down.
         bool next = horizontal ? d < 0 : d > 0;
-        if (next && best + 1 < kids.size()) ++best;
-        else if (!next && best > 0) --best;
+        if (next && best + 1 < kids.size())
+            ++best;
+        else if (!next && best > 0)
+            --best;
     }
     CenterOn(*kids[best]);
 }

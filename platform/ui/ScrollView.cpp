@@ -38,12 +38,18 @@ Vector2 ScrollView::ConstrainOffset() const {
     Vector2 c0 = cc - cs * 0.5f, c1 = cc + cs * 0.5f;
     Vector2 d;
     // Sideways the left edges meet; upright the top edges do, as a list is read.
-    if (cs.x <= clip->size.x) d.x = w0.x - c0.x;
-    else if (c0.x > w0.x) d.x = w0.x - c0.x;
-    else if (c1.x < w1.x) d.x = w1.x - c1.x;
-    if (cs.y <= clip->size.y) d.y = w1.y - c1.y;
-    else if (c1.y < w1.y) d.y = w1.y - c1.y;
-    else if (c0.y > w0.y) d.y = w0.y - c0.y;
+    if (cs.x <= clip->size.x)
+        d.x = w0.x - c0.x;
+    else if (c0.x > w0.x)
+        d.x = w0.x - c0.x;
+    else if (c1.x < w1.x)
+        d.x = w1.x - c1.x;
+    if (cs.y <= clip->size.y)
+        d.y = w1.y - c1.y;
+    else if (c1.y < w1.y)
+        d.y = w1.y - c1.y;
+    else if (c0.y > w0.y)
+        d.y = w0.y - c0.y;
     return Axis(d);
 }
 
@@ -93,14 +99,16 @@ void ScrollView::OnChildPointerDrag(const PointerEvent&, Vector2 deltaScreen) {
     if (!pressed_) return;
     Vector2 d = Axis(deltaScreen / ContentScale());
     pressMoved_ += d;
-    if (!dragging_ && pressMoved_.magnitude() * ContentScale() / SpaceScale(Space::UI) < dragThreshold) return;
+    if (!dragging_ && pressMoved_.magnitude() * ContentScale() / SpaceScale(Space::UI) < dragThreshold)
+        return;
     if (!dragging_) {
         dragging_ = true;
         d = pressMoved_;  // the distance under the threshold moves too, so the content follows the finger
     }
     // Past the edge the content follows the finger at half speed.
     Vector2 over = ConstrainOffset();
-    if ((over.x != 0 && (over.x > 0) != (d.x > 0)) || (over.y != 0 && (over.y > 0) != (d.y > 0))) d = d * 0.5f;
+    if ((over.x != 0 && (over.x > 0) != (d.x > 0)) || (over.y != 0 && (over.y > 0) != (d.y > 0)))
+        d = d * 0.5f;
     MoveContent(d);
     dragDelta_ += d;
     float dt = std::max(static_cast<float>(Time::unscaledDeltaTime()), 1.0f / 240);

@@ -29,9 +29,9 @@ public:
     // Where the content must move (local units) to sit inside the window; zero when it does.
     Vector2 ConstrainOffset() const;
     void RestrictWithinBounds(bool instant);
-    void ResetPosition();                  // content's top/left edge at the window's
-    void MoveContent(Vector2 delta);       // in the scroll view's local units
-    float ContentScale() const;            // screen pixels per local unit
+    void ResetPosition();             // content's top/left edge at the window's
+    void MoveContent(Vector2 delta);  // in the scroll view's local units
+    float ContentScale() const;       // screen pixels per local unit
 
     void Awake() override;
     void Update() override;

@@ -17,7 +17,9 @@ SpringPanel& SpringPanel::Begin(GameObject& go, Vector3 target, float strength) 
     return *sp;
 }
 
-void SpringPanel::Update() { Step(static_cast<float>(Time::unscaledDeltaTime())); }
+void SpringPanel::Update() {
+    Step(static_cast<float>(Time::unscaledDeltaTime()));
+}
 
 void SpringPanel::Step(float dt) {
     Vector3& p = transform().localPosition;

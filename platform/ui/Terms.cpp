@@ -8,8 +8,12 @@ Terms::Lookup& Slot() {
 }
 }  // namespace
 
-void Terms::Install(Lookup lookup) { Slot() = std::move(lookup); }
-bool Terms::installed() { return static_cast<bool>(Slot()); }
+void Terms::Install(Lookup lookup) {
+    Slot() = std::move(lookup);
+}
+bool Terms::installed() {
+    return static_cast<bool>(Slot());
+}
 
 std::string Terms::Get(std::string_view term) {
     if (auto& l = Slot())

@@ -8,7 +8,8 @@ namespace bix {
 BIX_REGISTER_MODULE("terms-binding", TermsBinding);
 
 void TermsBinding::Start(Engine&) {
-    Terms::Install([](std::string_view term) -> std::optional<std::string> { return Localization::Get(term); });
+    Terms::Install(
+        [](std::string_view term) -> std::optional<std::string> { return Localization::Get(term); });
     sub_ = Localization::LanguageChanged().Subscribe([] { Terms::languageChanged.Raise(); });
 }
 

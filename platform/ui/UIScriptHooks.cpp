@@ -16,7 +16,8 @@ BIX_REGISTER_MODULE("ui-script-hooks", UIScriptHooks);
 
 namespace {
 bool OnScreen(Vector2 p) {
-    return p.x >= 0 && p.y >= 0 && p.x < static_cast<float>(Screen::width()) && p.y < static_cast<float>(Screen::height());
+    return p.x >= 0 && p.y >= 0 && p.x < static_cast<float>(Screen::width()) &&
+           p.y < static_cast<float>(Screen::height());
 }
 
 bool Tap(GameObject& go, std::string& why) {
@@ -26,7 +27,8 @@ bool Tap(GameObject& go, std::string& why) {
     if (!OnScreen(p)) return why = "object is off screen", false;
     GameObject* top = Picker::Pick(p);
     if (!top) return why = "tap area is disabled or clipped away", false;
-    if (!top->transform().IsChildOf(go.transform()) && top != &go) return why = "covered by " + top->Path(), false;
+    if (!top->transform().IsChildOf(go.transform()) && top != &go)
+        return why = "covered by " + top->Path(), false;
     Engine* e = Engine::Current();
     Input::InjectMousePosition(p);
     Input::InjectMouseButton(0, true);
@@ -77,6 +79,8 @@ void UIScriptHooks::Start(Engine&) {
     h.swipe = Swipe;
 }
 
-void UIScriptHooks::Shutdown() { ScriptHooks::Get() = ScriptHooks{}; }
+void UIScriptHooks::Shutdown() {
+    ScriptHooks::Get() = ScriptHooks{};
+}
 
 }  // namespace bix

@@ -30,7 +30,9 @@ protected:
         Frames(1);
         return *g;
     }
-    static bool Fits(BixrriculumVitae& g) { return BixrriculumRules::Fits(g.current_worker, g.current_adjective); }
+    static bool Fits(BixrriculumVitae& g) {
+        return BixrriculumRules::Fits(g.current_worker, g.current_adjective);
+    }
     // Judges the card right (or wrong) and waits for the next one.
     void Judge(BixrriculumVitae& g, bool right) {
         ASSERT_TRUE(g.swipeable);
@@ -56,7 +58,8 @@ TEST_F(BixrriculumTest, FirstCardShowsAWorkerAndItsAdjectiveForSevenSeconds) {
     // The card reads the translation, maybe in its feminine form.
     const std::string text = Localization::Get("Juego/" + g.current_adjective);
     EXPECT_NE(text, g.current_adjective);
-    EXPECT_TRUE(g.cv->text() == text || g.cv->text() == BixrriculumRules::Gendered(text, 100)) << g.cv->text();
+    EXPECT_TRUE(g.cv->text() == text || g.cv->text() == BixrriculumRules::Gendered(text, 100))
+        << g.cv->text();
     EXPECT_FALSE(g.iniciar);
 }
 
@@ -182,4 +185,4 @@ TEST_F(BixrriculumTest, NoWorkersDealsNoCard) {
 }
 
 }  // namespace
-}  // namespace bix
+}  // namespace bix::test

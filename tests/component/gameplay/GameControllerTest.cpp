@@ -54,8 +54,8 @@ TEST_F(GameControllerTest, DemoLevelThenClock) {
     EXPECT_TRUE(g.Acierto());  // completes row 0
     EXPECT_EQ(g.nivel, 1);
     EXPECT_TRUE(g.iniciar);
-    EXPECT_EQ(g.aciertos_totales, 0);  // demo hits give no score
-    EXPECT_FLOAT_EQ(g.tiempoRestante, 60);  // nor time
+    EXPECT_EQ(g.aciertos_totales, 0);          // demo hits give no score
+    EXPECT_FLOAT_EQ(g.tiempoRestante, 60);     // nor time
     EXPECT_EQ(Prefs::GetInt("Tutorial0"), 1);  // keyed by the stored "gameID" (absent here)
 
     EXPECT_FALSE(g.Acierto());

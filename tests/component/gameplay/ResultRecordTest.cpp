@@ -27,20 +27,35 @@ protected:
 
 TEST_F(ResultRecordTest, PartidaFormInTheServiceOrder) {
     auto& r = Record();
-    FormFields device = {{"tipoDispositivo", "Desktop"}, {"os", "Linux"}, {"modelo", "PC"},
-                         {"nombreDispositivo", "box"}, {"serial", "abc"}};
-    FormFields expected = {{"idUser", "41"},          {"idJuego", "2"},          {"puntos", "12.5"},
-                           {"tiempo", "61.01667"},    {"aciertos", "9"},         {"errores", "2"},
-                           {"rachas", "0"},           {"nivel", "4"},            {"zanuis", "120"},
-                           {"principales", "LM,NULL"}, {"secundarias", "Lin,NULL"}, {"tipoDispositivo", "Desktop"},
-                           {"os", "Linux"},           {"modelo", "PC"},          {"nombreDispositivo", "box"},
-                           {"serial", "abc"},         {"ponderacion", "True"}};
+    FormFields device = {{"tipoDispositivo", "Desktop"},
+                         {"os", "Linux"},
+                         {"modelo", "PC"},
+                         {"nombreDispositivo", "box"},
+                         {"serial", "abc"}};
+    FormFields expected = {{"idUser", "41"},
+                           {"idJuego", "2"},
+                           {"puntos", "12.5"},
+                           {"tiempo", "61.01667"},
+                           {"aciertos", "9"},
+                           {"errores", "2"},
+                           {"rachas", "0"},
+                           {"nivel", "4"},
+                           {"zanuis", "120"},
+                           {"principales", "LM,NULL"},
+                           {"secundarias", "Lin,NULL"},
+                           {"tipoDispositivo", "Desktop"},
+                           {"os", "Linux"},
+                           {"modelo", "PC"},
+                           {"nombreDispositivo", "box"},
+                           {"serial", "abc"},
+                           {"ponderacion", "True"}};
     EXPECT_EQ(r.PartidaForm("41", device), expected);
 }
 
 TEST_F(ResultRecordTest, TournamentFormKeepsTheStoredValues) {
     auto& r = Record();
-    FormFields expected = {{"id", "41"}, {"evento", "30"}, {"tipo", "1"}, {"acumulado", "False"}, {"aciertos", "9"}};
+    FormFields expected = {
+        {"id", "41"}, {"evento", "30"}, {"tipo", "1"}, {"acumulado", "False"}, {"aciertos", "9"}};
     EXPECT_EQ(r.TournamentForm("41", "30", "1", "False"), expected);
 }
 

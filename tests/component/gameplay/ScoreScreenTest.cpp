@@ -123,7 +123,8 @@ TEST_F(ScoreScreenTest, EventClockCountsDownAndStopsAtZero) {
         EXPECT_EQ(Screen().trigger(), "TORNEO");
         EXPECT_EQ(Screen().zanuisWon(), 0);
         // Up to the frame of the highscore figure's event.
-        for (int i = 0; i < 120 && Text("Canvas/Panel/Figures/Best/Value").find(':') == std::string::npos; ++i)
+        for (int i = 0; i < 120 && Text("Canvas/Panel/Figures/Best/Value").find(':') == std::string::npos;
+             ++i)
             Frames(1);
         EXPECT_EQ(Text("Canvas/Panel/Figures/Best/Value"), c.shown);
         EXPECT_EQ(Screen().recalcularTiempo, c.counting);

@@ -5,8 +5,8 @@
 #include "game/gameplay/GameControllerClass.h"
 #include "game/gameplay/NTimeBar.h"
 #include "game/gameplay/pop_no_vidas.h"
-#include "platform/render/Label.h"
 #include "platform/core/Time.h"
+#include "platform/render/Label.h"
 
 namespace bix::test {
 namespace {

@@ -26,8 +26,8 @@ TEST_F(CardTabsTest, EachTabRaisesItselfAndShowsItsPage) {
     const char* tabs[] = {"TabRanking", "TabStats", "TabBenefits"};
     struct Case {
         const char* tab;
-        const char* page;       // the one page of the three that shows
-        bool buttons, share;    // Play's row and the share button
+        const char* page;     // the one page of the three that shows
+        bool buttons, share;  // Play's row and the share button
     } cases[] = {
         {"TabBenefits", "Benefits", false, false},
         {"TabStats", "Stats", true, true},

@@ -8,12 +8,12 @@
 #include "game/catalogue/MindarooGames.h"
 #include "platform/input/TapArea.h"
 #include "platform/render/Clip.h"
-#include "platform/ui/ScrollView.h"
-#include "platform/ui/SpringPanel.h"
 #include "platform/render/Label.h"
 #include "platform/render/Sprite.h"
 #include "platform/text/Localization.h"
 #include "platform/ui/LocalizedLabel.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/SpringPanel.h"
 
 namespace bix::test {
 namespace {
@@ -142,7 +142,8 @@ TEST_F(GamesPageTest, ButtonDrawingsHideUnderTheHeader) {
     struct Step {
         float y;
         bool shown;
-    } steps[] = {{0, true}, {643, true}, {644, false}, {900, false}, {643.3f, false}, {643.1f, true}, {-900, true}};
+    } steps[] = {{0, true},       {643, true},    {644, false}, {900, false},
+                 {643.3f, false}, {643.1f, true}, {-900, true}};
     for (const auto& s : steps) {
         SCOPED_TRACE(s.y);
         holder.transform().localPosition = Vector3(0, s.y, 0);
@@ -252,7 +253,8 @@ TEST_F(GamesPageTest, EveryTextOfTheMenuHasItsFourLanguages) {
             for (size_t i = 0; i < table.languages().size(); ++i)
                 if (table.languages()[i] == lang) index = static_cast<int>(i);
             const std::string* text = index < 0 ? nullptr : table.Find(l->term, index);
-            EXPECT_TRUE(text && !text->empty()) << l->term << " in " << lang << " at " << l->gameObject().Path();
+            EXPECT_TRUE(text && !text->empty())
+                << l->term << " in " << lang << " at " << l->gameObject().Path();
         }
     }
 }

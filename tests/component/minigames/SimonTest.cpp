@@ -62,7 +62,7 @@ TEST_F(SimonTest, GrowingSequenceSuccessAndError) {
 
     Pad(g, first).Tap();
     EXPECT_EQ(g.titleText(), "Good!");
-    EXPECT_EQ(g.nivel, 1);  // the first sequence ends the demo level
+    EXPECT_EQ(g.nivel, 1);                  // the first sequence ends the demo level
     EXPECT_FLOAT_EQ(g.tiempoRestante, 61);  // the clock starts from 61 s
     EXPECT_EQ(g.TOI->nivel, 1);
     Pad(g, first).Tap();  // a tap on a completed sequence is ignored
@@ -90,7 +90,7 @@ TEST_F(SimonTest, GrowingSequenceSuccessAndError) {
     Pad(g, two[0]).Tap();
     Pad(g, two[1]).Tap();
     EXPECT_EQ(g.nivel, 2);
-    EXPECT_TRUE(g.iniciar);  // the hit after the demo level started the clock
+    EXPECT_TRUE(g.iniciar);            // the hit after the demo level started the clock
     EXPECT_EQ(g.aciertos_totales, 1);  // the first hit after the demo is not scored yet
 }
 

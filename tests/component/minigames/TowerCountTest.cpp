@@ -164,7 +164,11 @@ TEST_F(GameFixture, TowerCountKeypadIsGeneratedWithItsDigits) {
     root->transform().Find("Canvas/Keypad/Row1/Key4")->gameObject().GetComponent<sKeyPad_button>()->Pressed();
     root->transform().Find("Canvas/Keypad/Row3/Key0")->gameObject().GetComponent<sKeyPad_button>()->Pressed();
     EXPECT_EQ(pad->input, "40");
-    root->transform().Find("Canvas/Keypad/Row3/Clear")->gameObject().GetComponent<sKeyPad_button>()->Pressed();
+    root->transform()
+        .Find("Canvas/Keypad/Row3/Clear")
+        ->gameObject()
+        .GetComponent<sKeyPad_button>()
+        ->Pressed();
     EXPECT_EQ(pad->input, "");
 }
 

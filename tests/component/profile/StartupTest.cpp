@@ -5,11 +5,11 @@
 #include "core/ui/AudioController.h"
 #include "core/ui/TopUI.h"
 #include "platform/anim/TweenPosition.h"
-#include "platform/input/TapArea.h"
 #include "platform/app/Settings.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/device/Device.h"
 #include "platform/core/Time.h"
+#include "platform/device/Device.h"
+#include "platform/input/TapArea.h"
 #include "scenes/SceneNames.h"
 
 namespace bix::test {

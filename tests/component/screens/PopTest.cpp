@@ -33,7 +33,8 @@ protected:
         manager->medBG = bg("Med");
         manager->smallBG = bg("Small");
         for (int i = 0; i < 12; ++i) {
-            GameObject& p = world().Create(i == 9 ? "LvlUp_ToEnd" : "Panel" + std::to_string(i), &layer->transform());
+            GameObject& p =
+                world().Create(i == 9 ? "LvlUp_ToEnd" : "Panel" + std::to_string(i), &layer->transform());
             p.SetActive(false);
             manager->pops.emplace_back(p);
         }
@@ -76,9 +77,12 @@ TEST_F(PopTest, BackgroundBySizeTable) {
         {"small", [&] { manager->OpenPop_small(2); }, "--S", 2, false},
         {"no level", [&] { manager->OpenNoLevel(15); }, "-M-", 6, false},
         {"blank", [&] { manager->OpenPop(); }, "L--", -1, false},
-        {"hosted none", [&] { manager->OpenPop(world().Create("Hosted", &layer->transform()), -1); }, "---", 1024, true},
-        {"hosted medium", [&] { manager->OpenPop(world().Create("Hosted", &layer->transform()), 1); }, "-M-", 1024, false},
-        {"hosted default", [&] { manager->OpenPop(world().Create("Hosted", &layer->transform())); }, "L--", 1024, false},
+        {"hosted none", [&] { manager->OpenPop(world().Create("Hosted", &layer->transform()), -1); }, "---",
+         1024, true},
+        {"hosted medium", [&] { manager->OpenPop(world().Create("Hosted", &layer->transform()), 1); }, "-M-",
+         1024, false},
+        {"hosted default", [&] { manager->OpenPop(world().Create("Hosted", &layer->transform())); }, "L--",
+         1024, false},
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -124,7 +128,7 @@ TEST_F(PopTest, CloseCallbackRunsOnceAfterTheHostedPopUpIsGone) {
     manager->ClosePop();
     manager->ClosePop();  // closing again before the callback ran
     Frames(1);
-    EXPECT_FALSE(ref);    // destroyed at the end of the closing frame
+    EXPECT_FALSE(ref);  // destroyed at the end of the closing frame
     EXPECT_EQ(cb.calls, 0);
     Frames(6);
     EXPECT_EQ(cb.calls, 1);

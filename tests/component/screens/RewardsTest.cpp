@@ -66,7 +66,9 @@ TEST_F(RewardsTest, KindChoosesGraphicAndEndPoint) {
         int type;
         const char* graphic;
         Vector2 end;
-    } cases[] = {{0, "ui/heart.svg", {0, 1}}, {2, "ui/star.svg", {-0.35f, 1}}, {1, "ui/coin.svg", {0.35f, 1}},
+    } cases[] = {{0, "ui/heart.svg", {0, 1}},
+                 {2, "ui/star.svg", {-0.35f, 1}},
+                 {1, "ui/coin.svg", {0.35f, 1}},
                  {5, "ui/coin.svg", {0.35f, 1}}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.type);

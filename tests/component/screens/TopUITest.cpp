@@ -117,8 +117,9 @@ TEST(NumberLabelText, SeparatorsByLanguage) {
         double v;
         const char* language;
         const char* text;
-    } cases[] = {{1234567, "English", "1,234,567"}, {1234567, "Spanish", "1.234.567"}, {1234567, "Polski", "1.234.567"},
-                 {12.5, "English", "12"},          {13.5, "English", "14"},           {999, "Italiano", "999"}};
+    } cases[] = {{1234567, "English", "1,234,567"}, {1234567, "Spanish", "1.234.567"},
+                 {1234567, "Polski", "1.234.567"},  {12.5, "English", "12"},
+                 {13.5, "English", "14"},           {999, "Italiano", "999"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(NumberLabel_anim::Text(c.v, c.language), c.text);

@@ -29,9 +29,8 @@ TEST(BixrriculumRules, FittingOddsGrowWithEveryNonFittingCard) {
         int no_hit;
         bool fits;
     } cases[] = {
-        {50.0f, 0, false}, {50.01f, 0, true}, {45.0f, 1, false}, {45.5f, 1, true},
-        {0.5f, 9, false},  {5.5f, 9, true},   {0.01f, 10, true}, {0.0f, 10, false},
-        {0.0f, 11, true},  {100.0f, 0, true},
+        {50.0f, 0, false}, {50.01f, 0, true}, {45.0f, 1, false}, {45.5f, 1, true}, {0.5f, 9, false},
+        {5.5f, 9, true},   {0.01f, 10, true}, {0.0f, 10, false}, {0.0f, 11, true}, {100.0f, 0, true},
     };
     for (const auto& c : cases)
         EXPECT_EQ(BixrriculumRules::DrawsFitting(c.r, c.no_hit), c.fits) << c.r << " after " << c.no_hit;
@@ -43,9 +42,15 @@ TEST(BixrriculumRules, OnlyATrailingOTurnsFeminine) {
         float r;
         const char* want;
     } cases[] = {
-        {"Creativo", 52.5f, "Creativa"}, {"Creativo", 52.0f, "Creativo"}, {"Creativo", 10, "Creativo"},
-        {"Fuerte", 99, "Fuerte"},        {"Débil", 99, "Débil"},          {"Kreatywny", 99, "Kreatywny"},
-        {"", 99, ""},                    {"o", 99, "a"},                  {"Ordenado ", 99, "Ordenado "},
+        {"Creativo", 52.5f, "Creativa"},
+        {"Creativo", 52.0f, "Creativo"},
+        {"Creativo", 10, "Creativo"},
+        {"Fuerte", 99, "Fuerte"},
+        {"Débil", 99, "Débil"},
+        {"Kreatywny", 99, "Kreatywny"},
+        {"", 99, ""},
+        {"o", 99, "a"},
+        {"Ordenado ", 99, "Ordenado "},
     };
     for (const auto& c : cases) EXPECT_EQ(BixrriculumRules::Gendered(c.text, c.r), c.want) << c.text;
 }

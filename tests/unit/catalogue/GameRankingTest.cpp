@@ -28,7 +28,8 @@ TEST(GameRankingTest, WeeklyReplyLengths) {
     } cases[] = {
         {"two fields: no rows", "7,120", 0, 7, 120},
         {"one row", Join({Row(50, "ana"), "3", "20"}), 1, 3, 20},
-        {"82 fields: ten rows", [] {
+        {"82 fields: ten rows",
+         [] {
              std::vector<std::string> p;
              for (int i = 0; i < 10; ++i) p.push_back(Row(100 - i, "p" + std::to_string(i)));
              p.push_back("12");
@@ -36,7 +37,8 @@ TEST(GameRankingTest, WeeklyReplyLengths) {
              return Join(p);
          }(),
          10, 12, 77},
-        {"a stray field past the rows is ignored by the count", Join({Row(9, "x"), "1", "9", "junk"}), 1, 1, 9},
+        {"a stray field past the rows is ignored by the count", Join({Row(9, "x"), "1", "9", "junk"}), 1, 1,
+         9},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -82,7 +84,8 @@ TEST(GameRankingTest, SummaryReplyAsTheCardReadsIt) {
     EXPECT_EQ(g.rank_pos, 5);
     EXPECT_EQ(g.topTenSize(), 0u);
 
-    auto three = GameRanking::ParseSummary(Join({"1,2,3,4,5,6,7", Row(9, "a"), Row(8, "b"), Row(7, "c"), "2"}));
+    auto three =
+        GameRanking::ParseSummary(Join({"1,2,3,4,5,6,7", Row(9, "a"), Row(8, "b"), Row(7, "c"), "2"}));
     ASSERT_TRUE(three);
     EXPECT_EQ(three->rows.size(), 3u);
     EXPECT_EQ(three->rows[2].name, "c");
@@ -121,17 +124,26 @@ TEST(GameRankingTest, PlayersOwnRowWithTies) {
     } cases[] = {
         {"found in the list", Ranked({{"ana", 90}, {"me", 80}, {"bo", 70}}, 2, 80), {1}, false},
         {"same alias, other score: only the one with the high score",
-         Ranked({{"me", 95}, {"me", 80}, {"bo", 70}}, 2, 80), {1}, false},
+         Ranked({{"me", 95}, {"me", 80}, {"bo", 70}}, 2, 80),
+         {1},
+         false},
         {"a tie on alias and score: the row at the player's position",
-         Ranked({{"me", 80}, {"me", 80}, {"bo", 70}}, 2, 80), {1}, false},
+         Ranked({{"me", 80}, {"me", 80}, {"bo", 70}}, 2, 80),
+         {1},
+         false},
         {"a tie and a position outside the list: the first of them",
-         Ranked({{"me", 80}, {"me", 80}, {"bo", 70}}, 14, 80), {0}, false},
+         Ranked({{"me", 80}, {"me", 80}, {"bo", 70}}, 14, 80),
+         {0},
+         false},
         {"tied scores of other players change nothing", Ranked({{"ana", 80}, {"bo", 80}}, 9, 80), {2}, true},
         {"not in the list: appended below", Ranked({{"ana", 90}, {"bo", 70}}, 31, 12), {2}, true},
         {"an empty list: only the player", Ranked({}, 0, 0), {0}, true},
         // The list shows an unnamed player as "anonimus": that row is still the player's.
         {"a player without a name is found under the shown name",
-         Ranked({{"ana", 90}, {"anonimus", 80}}, 2, 80), {1}, false, "vacio"},
+         Ranked({{"ana", 90}, {"anonimus", 80}}, 2, 80),
+         {1},
+         false,
+         "vacio"},
         {"a player without a name, not in the list", Ranked({{"ana", 90}}, 7, 3), {1}, true, "vacio"},
     };
     for (const auto& c : cases) {

@@ -25,9 +25,8 @@ std::vector<int> Ids(const std::vector<BixGame>& games) {
 
 // Catalogue order differs from unlock order on purpose.
 std::vector<BixGame> Catalogue() {
-    return {Game(1, 0, false, 305, true), Game(2, 6, true, 5),  Game(3, 2, false, 301),
-            Game(4, 4, true, 320),        Game(5, 1, false, 303), Game(6, 3, false, 8),
-            Game(7, 9, false, 2)};
+    return {Game(1, 0, false, 305, true), Game(2, 6, true, 5),  Game(3, 2, false, 301), Game(4, 4, true, 320),
+            Game(5, 1, false, 303),       Game(6, 3, false, 8), Game(7, 9, false, 2)};
 }
 
 TEST(GamesMenuOrderTest, OrderByLevelAndTutorial) {
@@ -91,8 +90,8 @@ TEST(GamesMenuOrderTest, FilterNamesSortInTheFilterOrder) {
     struct Plays {
         int plays;
         const char* name;
-    } plays[] = {{0, "100000000"}, {1, "099999999"}, {250, "099999750"}, {-5, "100000000"},
-                 {200000000, "000000000"}};
+    } plays[] = {
+        {0, "100000000"}, {1, "099999999"}, {250, "099999750"}, {-5, "100000000"}, {200000000, "000000000"}};
     for (const auto& p : plays) EXPECT_EQ(GamesMenuOrder::NameFavourite(p.plays), p.name);
     EXPECT_LT(GamesMenuOrder::NameFavourite(12), GamesMenuOrder::NameFavourite(3)) << "most played first";
     EXPECT_EQ(GamesMenuOrder::PlaysKey(7), "game7_plays");

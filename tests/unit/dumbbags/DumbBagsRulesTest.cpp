@@ -14,12 +14,18 @@ TEST(DumbBagsRulesTest, BagCountGrowsAndStaysInsideTheLayout) {
     struct Case {
         int nivel, per_lvl, bags, layout, expected;
     } cases[] = {
-        {0, 2, 16, 4, 2},   {1, 2, 16, 4, 2},    {2, 2, 16, 4, 3},    {5, 2, 16, 6, 4},
-        {11, 2, 16, 12, 7}, {40, 2, 16, 16, 16}, {50, 2, 16, 16, 16},  // never more than the bags under the
-                                                                       // grid
-        {7, 0, 16, 12, 2},                                             // a quotient by zero counts as zero
-        {5, 1, 16, 6, 6},                                              // 7 would not fit the six-bag layout
-        {2, 1, 16, 4, 4},   {0, 2, 0, 4, 1},
+        {0, 2, 16, 4, 2},
+        {1, 2, 16, 4, 2},
+        {2, 2, 16, 4, 3},
+        {5, 2, 16, 6, 4},
+        {11, 2, 16, 12, 7},
+        {40, 2, 16, 16, 16},
+        {50, 2, 16, 16, 16},  // never more than the bags under the
+                              // grid
+        {7, 0, 16, 12, 2},    // a quotient by zero counts as zero
+        {5, 1, 16, 6, 6},     // 7 would not fit the six-bag layout
+        {2, 1, 16, 4, 4},
+        {0, 2, 0, 4, 1},
     };
     for (const auto& c : cases)
         EXPECT_EQ(DumbBagsRules::BixAmount(c.nivel, c.per_lvl, c.bags, c.layout), c.expected)

@@ -16,8 +16,8 @@ TEST(GameRulesTest, RowInUseAndGrowthPastTheTable) {
         int hits;
         float perHit, perError;
     } cases[] = {
-        {0, {0, 0}, 2, 4.0f, 0.05f},  {1, {1, 0}, 4, 3.0f, 0.5f},  {2, {2, 0}, 5, 2.0f, 1.0f},
-        {3, {2, 0}, 5, 2.0f, 1.0f},   {4, {2, 1}, 7, 1.5f, 1.25f}, {5, {2, 2}, 9, 1.0f, 1.5f},
+        {0, {0, 0}, 2, 4.0f, 0.05f}, {1, {1, 0}, 4, 3.0f, 0.5f},  {2, {2, 0}, 5, 2.0f, 1.0f},
+        {3, {2, 0}, 5, 2.0f, 1.0f},  {4, {2, 1}, 7, 1.5f, 1.25f}, {5, {2, 2}, 9, 1.0f, 1.5f},
         {9, {2, 6}, 17, 1.0f, 2.5f},  // seconds per hit floored at 1, per error unbounded
     };
     for (const auto& c : cases) {
@@ -42,9 +42,9 @@ TEST(GameRulesTest, RewardLadderThresholds) {
         int hits;
         bool torneo;
         int zanuis;
-    } cases[] = {{0, false, 1},  {1, false, 5},  {14, false, 5},  {15, false, 15}, {29, false, 15},
-                 {30, false, 25}, {44, false, 25}, {45, false, 35}, {59, false, 35}, {60, false, 50},
-                 {500, false, 50}, {0, true, 0},  {80, true, 0}};
+    } cases[] = {{0, false, 1},    {1, false, 5},   {14, false, 5},  {15, false, 15}, {29, false, 15},
+                 {30, false, 25},  {44, false, 25}, {45, false, 35}, {59, false, 35}, {60, false, 50},
+                 {500, false, 50}, {0, true, 0},    {80, true, 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.hits << (c.torneo ? " event" : ""));
         EXPECT_EQ(GameRules::RewardLadder(c.hits, def, c.torneo), c.zanuis);
@@ -60,9 +60,9 @@ TEST(GameRulesTest, PrecisionAndSpeed) {
         int precision;
         float speed;
     } cases[] = {
-        {0, 0, 61.0f, 0, 0},       // no answer: no division
-        {0, 3, 60.0f, 0, 20.0f},   {7, 3, 70.0f, 70, 7.0f}, {1, 2, 30.0f, 33, 10.0f},
-        {2, 1, 30.0f, 66, 10.0f},  {10, 0, 85.0f, 100, 8.5f},
+        {0, 0, 61.0f, 0, 0},  // no answer: no division
+        {0, 3, 60.0f, 0, 20.0f},  {7, 3, 70.0f, 70, 7.0f},   {1, 2, 30.0f, 33, 10.0f},
+        {2, 1, 30.0f, 66, 10.0f}, {10, 0, 85.0f, 100, 8.5f},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.hits << "/" << c.errors);

@@ -55,7 +55,8 @@ TEST(ScoreRulesTest, EventTimeLeft) {
     struct Case {
         float seconds;
         const char* text;
-    } cases[] = {{540, "0:09:00"}, {539.6f, "0:08:59"}, {3600, "1:00:00"}, {90061, "25:01:01"}, {-5, "0:00:00"}};
+    } cases[] = {
+        {540, "0:09:00"}, {539.6f, "0:08:59"}, {3600, "1:00:00"}, {90061, "25:01:01"}, {-5, "0:00:00"}};
     for (const auto& c : cases) EXPECT_EQ(ScoreRules::EventTimeText(c.seconds), c.text) << c.seconds;
 }
 

@@ -10,7 +10,7 @@ TEST(TimeBarRulesTest, ClockLabel) {
     struct Case {
         float seconds;
         const char* text;
-    } cases[] = {{61, "01:01"}, {59.2f, "01:00"}, {59, "00:59"}, {65, "01:05"}, {0.01f, "00:01"},
+    } cases[] = {{61, "01:01"}, {59.2f, "01:00"}, {59, "00:59"},  {65, "01:05"},   {0.01f, "00:01"},
                  {0, "00:00"},  {-0.4f, "00:00"}, {600, "10:00"}, {9.5f, "00:10"}, {3599.5f, "60:00"}};
     for (const auto& c : cases) EXPECT_EQ(TimeBarRules::ClockText(c.seconds), c.text) << c.seconds;
 }
@@ -79,9 +79,9 @@ TEST(TimeBarRulesTest, RetryByPayment) {
         bool event;
         RetryOutcome outcome;
     } cases[] = {
-        {"Escudo", false, {false, true, false, false}},  {"Vida", false, {false, true, false, false}},
-        {"Bloqueo", false, {false, false, true, true}},  {"intentos", true, {true, true, false, false}},
-        {"Bloqueo", true, {false, false, false, true}},  {"Escudo", true, {false, true, false, false}},
+        {"Escudo", false, {false, true, false, false}}, {"Vida", false, {false, true, false, false}},
+        {"Bloqueo", false, {false, false, true, true}}, {"intentos", true, {true, true, false, false}},
+        {"Bloqueo", true, {false, false, false, true}}, {"Escudo", true, {false, true, false, false}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.payment << (c.event ? " event" : ""));

@@ -21,12 +21,20 @@ TEST(MenuRulesTest, Swipes) {
         bool statsUnlocked;
         std::optional<int> target;
     } cases[] = {
-        {0, +1, true, std::nullopt}, {0, -1, true, 1},           {0, -1, false, 2},
-        {1, +1, true, std::nullopt}, {1, -1, true, std::nullopt},
-        {2, +1, true, 1},            {2, +1, false, 0},          {2, -1, false, 3},
-        {3, +1, true, 2},            {3, -1, true, 4},
-        {4, +1, true, 3},            {4, -1, true, std::nullopt},
-        {2, 0, true, std::nullopt},  {7, +1, true, std::nullopt},
+        {0, +1, true, std::nullopt},
+        {0, -1, true, 1},
+        {0, -1, false, 2},
+        {1, +1, true, std::nullopt},
+        {1, -1, true, std::nullopt},
+        {2, +1, true, 1},
+        {2, +1, false, 0},
+        {2, -1, false, 3},
+        {3, +1, true, 2},
+        {3, -1, true, 4},
+        {4, +1, true, 3},
+        {4, -1, true, std::nullopt},
+        {2, 0, true, std::nullopt},
+        {7, +1, true, std::nullopt},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE("page " + std::to_string(c.curr) + " dir " + std::to_string(c.direction));
@@ -39,8 +47,14 @@ TEST(MenuRulesTest, MenuGoTo) {
         int value;
         std::optional<int> page;
         bool logros;
-    } cases[] = {{0, 0, false}, {1, 1, false}, {2, 2, false}, {3, 3, false}, {4, 4, false},
-                 {-1, 2, true},  {5, std::nullopt, false},     {-2, std::nullopt, false}};
+    } cases[] = {{0, 0, false},
+                 {1, 1, false},
+                 {2, 2, false},
+                 {3, 3, false},
+                 {4, 4, false},
+                 {-1, 2, true},
+                 {5, std::nullopt, false},
+                 {-2, std::nullopt, false}};
     for (const auto& c : cases) {
         auto g = MenuRules::ReadGoTo(c.value);
         EXPECT_EQ(g.page, c.page) << c.value;
@@ -67,7 +81,8 @@ TEST(MenuRulesTest, StartupPopup) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(MenuRules::ChooseStartPopup(c.goTo, c.level, c.valorar, c.valorApp, c.lives, c.shield), c.want);
+        EXPECT_EQ(MenuRules::ChooseStartPopup(c.goTo, c.level, c.valorar, c.valorApp, c.lives, c.shield),
+                  c.want);
     }
 }
 
@@ -99,9 +114,13 @@ TEST(MenuRulesTest, EventsCheckReply) {
         const char* reply;
         bool badge;
         std::optional<int> game;
-    } cases[] = {{"hay,7", true, 7},     {"hay,x", true, std::nullopt}, {"hay", true, std::nullopt},
-                 {"recoger", true, std::nullopt}, {"recoger,3", false, std::nullopt},
-                 {"no", false, std::nullopt},     {"", false, std::nullopt}};
+    } cases[] = {{"hay,7", true, 7},
+                 {"hay,x", true, std::nullopt},
+                 {"hay", true, std::nullopt},
+                 {"recoger", true, std::nullopt},
+                 {"recoger,3", false, std::nullopt},
+                 {"no", false, std::nullopt},
+                 {"", false, std::nullopt}};
     for (const auto& c : cases) {
         auto e = MenuRules::ReadEventsCheck(c.reply);
         EXPECT_EQ(e.badge, c.badge) << c.reply;

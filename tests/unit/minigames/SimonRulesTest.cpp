@@ -43,8 +43,11 @@ TEST(SimonRulesTest, Pacing) {
     struct Case {
         int nivel;
         float growing, fresh, error;
-    } cases[] = {{0, 0.65f, 0.9f, 2.25f},  {1, 0.6425f, 0.8925f, 2.9f}, {20, 0.5f, 0.75f, 15.25f},
-                 {47, 0.3f, 0.5475f, 32.8f}, {100, 0.3f, 0.32f, 67.25f}};
+    } cases[] = {{0, 0.65f, 0.9f, 2.25f},
+                 {1, 0.6425f, 0.8925f, 2.9f},
+                 {20, 0.5f, 0.75f, 15.25f},
+                 {47, 0.3f, 0.5475f, 32.8f},
+                 {100, 0.3f, 0.32f, 67.25f}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.nivel);
         EXPECT_NEAR(SimonRules::GapGrowing(c.nivel), c.growing, 1e-5);
@@ -57,7 +60,7 @@ TEST(SimonRulesTest, FreshLadder) {
     struct Case {
         int nivel;
         SimonStage stage;
-    } cases[] = {{0, {1, 1}},  {1, {1, 1}},  {2, {2, 4}},  {3, {3, 9}},   {4, {4, 12}},  {5, {5, 15}},
+    } cases[] = {{0, {1, 1}},  {1, {1, 1}},  {2, {2, 4}},  {3, {3, 9}},  {4, {4, 12}},   {5, {5, 15}},
                  {6, {6, 18}}, {7, {7, 28}}, {8, {8, 32}}, {9, {9, 36}}, {10, {10, 40}}, {33, {10, 40}}};
     for (const auto& c : cases) EXPECT_EQ(SimonRules::FreshStage(c.nivel), c.stage) << c.nivel;
 }

@@ -55,10 +55,11 @@ TEST(TowerCountRulesTest, AddOrSubtract) {
         int step, total;
         double v;
         bool adds;
-    } cases[] = {{3, 10, 0.9, true}, {3, 10, 0.25, false}, {3, 10, 0.1, false},
-                 {10, 10, 0.1, true}, {12, 10, 0.0, true}, {9, 10, 0.0, false}};
+    } cases[] = {{3, 10, 0.9, true},  {3, 10, 0.25, false}, {3, 10, 0.1, false},
+                 {10, 10, 0.1, true}, {12, 10, 0.0, true},  {9, 10, 0.0, false}};
     for (const auto& c : cases)
-        EXPECT_EQ(TowerCountRules::Adds(c.step, c.total, c.v), c.adds) << c.step << " " << c.total << " " << c.v;
+        EXPECT_EQ(TowerCountRules::Adds(c.step, c.total, c.v), c.adds)
+            << c.step << " " << c.total << " " << c.v;
 }
 
 TEST(TowerCountRulesTest, StartTotal) {

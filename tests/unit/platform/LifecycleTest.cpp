@@ -23,7 +23,8 @@ TEST_F(LifecycleTest, HookOrderFromCreationToDestruction) {
     Destroy(go);
     EXPECT_EQ(log.back(), "r.Update");  // still alive until the end of the frame
     Frames(1);
-    EXPECT_EQ(log, (Log{"r.Awake", "r.OnEnable", "r.Start", "r.Update", "r.Update", "r.OnDisable", "r.OnDestroy"}));
+    EXPECT_EQ(
+        log, (Log{"r.Awake", "r.OnEnable", "r.Start", "r.Update", "r.Update", "r.OnDisable", "r.OnDestroy"}));
 }
 
 TEST_F(LifecycleTest, ActivationTable) {
@@ -34,16 +35,26 @@ TEST_F(LifecycleTest, ActivationTable) {
     } cases[] = {
         {"deactivate self", [](auto&, auto& c, auto&) { c.SetActive(false); }, {"r.OnDisable"}},
         {"deactivate parent", [](auto& p, auto&, auto&) { p.SetActive(false); }, {"r.OnDisable"}},
-        {"toggle parent", [](auto& p, auto&, auto&) { p.SetActive(false); p.SetActive(true); },
+        {"toggle parent",
+         [](auto& p, auto&, auto&) {
+             p.SetActive(false);
+             p.SetActive(true);
+         },
          {"r.OnDisable", "r.OnEnable"}},
         {"disable component", [](auto&, auto&, auto& r) { r.set_enabled(false); }, {"r.OnDisable"}},
-        {"disable then deactivate", [](auto&, auto& c, auto& r) { r.set_enabled(false); c.SetActive(false); },
+        {"disable then deactivate",
+         [](auto&, auto& c, auto& r) {
+             r.set_enabled(false);
+             c.SetActive(false);
+         },
          {"r.OnDisable"}},
-        {"reparent under inactive", [](auto& p, auto& c, auto&) {
+        {"reparent under inactive",
+         [](auto& p, auto& c, auto&) {
              GameObject& off = World::Get().Create("off");
              off.SetActive(false);
              c.transform().SetParent(&off.transform());
-         }, {"r.OnDisable"}},
+         },
+         {"r.OnDisable"}},
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.name);

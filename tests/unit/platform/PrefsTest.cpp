@@ -1,10 +1,10 @@
 // Preferences: typed round trip, deletion, and crash safety of the save.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "platform/core/AtomicFile.h"
 #include "platform/core/Prefs.h"

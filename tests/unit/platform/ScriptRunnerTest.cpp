@@ -41,8 +41,9 @@ TEST_F(ScriptRunnerTest, Tokenizer) {
 TEST_F(ScriptRunnerTest, PassingScenario) {
     ScriptRunner r(*engine_);
     double before = Time::time();
-    EXPECT_TRUE(r.RunText("frames 2\nwait 1\nexpect scene ScriptScene\nexpect active \"UI Root\"\n"
-                          "expect inactive \"UI Root/Hidden\"\npref int MENU 3\n"));
+    EXPECT_TRUE(
+        r.RunText("frames 2\nwait 1\nexpect scene ScriptScene\nexpect active \"UI Root\"\n"
+                  "expect inactive \"UI Root/Hidden\"\npref int MENU 3\n"));
     EXPECT_TRUE(r.failures().empty());
     EXPECT_GE(Time::time() - before, 1.0);
     EXPECT_EQ(Prefs::GetInt("MENU"), 3);
@@ -50,8 +51,8 @@ TEST_F(ScriptRunnerTest, PassingScenario) {
 
 TEST_F(ScriptRunnerTest, EachFailingLineIsReportedAndTheRunGoesOn) {
     ScriptRunner r(*engine_);
-    EXPECT_FALSE(r.RunText("expect scene MenuScene\nexpect active Nowhere\nbogus\nexpect scene ScriptScene\n",
-                           "t"));
+    EXPECT_FALSE(
+        r.RunText("expect scene MenuScene\nexpect active Nowhere\nbogus\nexpect scene ScriptScene\n", "t"));
     ASSERT_EQ(r.failures().size(), 3u);
     EXPECT_NE(r.failures()[0].find("t:1:"), std::string::npos);
     EXPECT_NE(r.failures()[0].find("scene is ScriptScene"), std::string::npos);

@@ -12,7 +12,8 @@ TEST(CameraSize, HalfHeightFollowsAspect) {
     struct Case {
         int w, h;
         float half;
-    } cases[] = {{540, 960, 1.0f}, {1080, 1920, 1.0f}, {1080, 2340, 1.12f}, {500, 1000, 1.12f}, {1000, 1000, 1.0f}};
+    } cases[] = {
+        {540, 960, 1.0f}, {1080, 1920, 1.0f}, {1080, 2340, 1.12f}, {500, 1000, 1.12f}, {1000, 1000, 1.0f}};
     for (auto& c : cases) {
         Screen::OverrideSize(c.w, c.h);
         EXPECT_FLOAT_EQ(WorldView::Current().halfHeight, c.half) << c.w << "x" << c.h;

@@ -50,6 +50,8 @@ protected:
     static inline int counter_ = 0;
 };
 
-inline std::string Str(Color c) { return c.ToHex(); }
+inline std::string Str(Color c) {
+    return c.ToHex();
+}
 
 }  // namespace bix::test

@@ -68,7 +68,8 @@ TEST_F(TextTest, NewlinesLongWordsAndColours) {
     FontCache& fonts = TextLayout::DefaultFonts();
     auto nl = TextLayout::Layout(fonts, RichText::Parse("a\nb\n\nc", Color::white()), 30, 0);
     EXPECT_EQ(nl.lines.size(), 4u);
-    auto longWord = TextLayout::Layout(fonts, RichText::Parse("Supercalifragilistic", Color::white()), 40, 100);
+    auto longWord =
+        TextLayout::Layout(fonts, RichText::Parse("Supercalifragilistic", Color::white()), 40, 100);
     EXPECT_GT(longWord.lines.size(), 2u);
     for (auto& l : longWord.lines) EXPECT_LE(l.width, 100);
     // A colour change mid-line keeps both runs on the line, in order.
@@ -84,7 +85,11 @@ TEST_F(TextTest, LabelSizeIsItsPrintedSize) {
     Label& l = UILabel("Zażółć gęślą jaźń", 48);
     Vector2 one = l.printedSize();
     EXPECT_GT(one.x, 200);
-    EXPECT_NEAR(one.y, static_cast<float>(TextLayout::Layout(TextLayout::DefaultFonts(), {{"x", Color::white()}}, 48, 0).lineHeight), 0.5f);
+    EXPECT_NEAR(
+        one.y,
+        static_cast<float>(
+            TextLayout::Layout(TextLayout::DefaultFonts(), {{"x", Color::white()}}, 48, 0).lineHeight),
+        0.5f);
     l.maxWidth = one.x * 0.6f;
     EXPECT_EQ(l.lineCount(), 2);
     EXPECT_LE(l.printedSize().x, l.maxWidth);

@@ -4,8 +4,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "core/startup/LoadProgress.h"
 #include "core/startup/Load.h"
+#include "core/startup/LoadProgress.h"
 #include "core/startup/Restart.h"
 #include "core/startup/SplashMessages.h"
 #include "core/startup/StatusCheck.h"
@@ -32,7 +32,11 @@ TEST(LoadProgress, SceneHalf) {
         float progress;
         const char* text;
         float fill;
-    } cases[] = {{0, "50%", 0.5f}, {0.5f, "75%", 0.775f}, {0.76f, "88%", 0.918f}, {0.9f, "100%", 0.995f}, {1, "100%", 1.05f}};
+    } cases[] = {{0, "50%", 0.5f},
+                 {0.5f, "75%", 0.775f},
+                 {0.76f, "88%", 0.918f},
+                 {0.9f, "100%", 0.995f},
+                 {1, "100%", 1.05f}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.progress);
         EXPECT_EQ(LoadProgress::Text(LoadProgress::ScenePercent(c.progress)), c.text);
@@ -47,16 +51,10 @@ TEST(StatusCheck, VerdictTable) {
         bool editor;
         V verdict;
     } cases[] = {
-        {",5.1", false, V::Run},
-        {",5.1\n", false, V::Run},
-        {"si,5.1", false, V::Maintenance},
-        {"1,", false, V::Maintenance},
-        {",5.0", false, V::Update},
-        {",6", false, V::Update},
-        {",", false, V::Update},
-        {"", false, V::NoInternet},
-        {std::nullopt, false, V::NoInternet},
-        {"si,4.0", true, V::Run},   // the editor skips both service checks
+        {",5.1", false, V::Run},       {",5.1\n", false, V::Run},  {"si,5.1", false, V::Maintenance},
+        {"1,", false, V::Maintenance}, {",5.0", false, V::Update}, {",6", false, V::Update},
+        {",", false, V::Update},       {"", false, V::NoInternet}, {std::nullopt, false, V::NoInternet},
+        {"si,4.0", true, V::Run},  // the editor skips both service checks
         {"", true, V::NoInternet},
     };
     for (const auto& c : cases) {
@@ -70,7 +68,8 @@ TEST(Restart, EscapesForMail) {
     EXPECT_EQ(Restart::MyEscapeURL("a+b"), "a%2Bb");  // a real plus stays a plus
     EXPECT_EQ(Restart::MyEscapeURL("line\nnext"), "line%0Anext");
     EXPECT_EQ(Restart::SupportMailUrl("help@example.org"),
-              "mailto:help@example.org?subject=Error%20in%20server&body=Mindaroo%20is%20not%20loading%0AIt%20returns%20error");
+              "mailto:help@example.org?subject=Error%20in%20server&body=Mindaroo%20is%20not%20loading%0AIt%"
+              "20returns%20error");
 }
 
 }  // namespace
@@ -84,12 +83,12 @@ TEST(Load, NextSceneTable) {
         const char* load;
         int level, exp, scene;
     } cases[] = {
-        {"toGAMES", 0, -1, kGameScene},       // a pending game wins before any level test
-        {"null", 1, -1, -1},                  // level 1 waits for the experience read
+        {"toGAMES", 0, -1, kGameScene},  // a pending game wins before any level test
+        {"null", 1, -1, -1},             // level 1 waits for the experience read
         {"null", 0, -1, -1},
         {"null", 0, 0, kTutorialMenuScene},
         {"null", 1, 3, kTutorialMenuScene},
-        {"null", 2, -1, kMenuScene},          // above level 1 the experience is not waited for
+        {"null", 2, -1, kMenuScene},  // above level 1 the experience is not waited for
         {"null", 9, 300, kMenuScene},
     };
     for (const auto& c : cases) {
@@ -117,11 +116,13 @@ TEST(ScreenTexts, EveryTermInFourLanguages) {
     text << in.rdbuf();
     LocalizationTable table = LocalizationTable::Parse(text.str());
     ASSERT_EQ(table.languages(), (std::vector<std::string>{"Spanish", "English", "Polski", "Italiano"}));
-    std::vector<std::string> terms{"PopUps/NoWifi_Title", "PopUps/btn_Intentar", "PopUps/Mantenimiento_Title",
-                                   "PopUps/Mantenimiento_Sub", "PopUps/Mantenimiento", "PopUps/Actualizar_Title",
-                                   "PopUps/btn_Actualizar", "PopUps/ServerError", "Splash/Loading", "Splash/SlowLoad",
-                                   "PopUps/exp", "PopUps/xp_pop_title", "PopUps/LvlUp_Title", "PopUps/LvlUp_Reward",
-                                   "PopUps/btn_Recoger", "PopUps/LockedLevel"};
+    std::vector<std::string> terms{
+        "PopUps/NoWifi_Title",      "PopUps/btn_Intentar",  "PopUps/Mantenimiento_Title",
+        "PopUps/Mantenimiento_Sub", "PopUps/Mantenimiento", "PopUps/Actualizar_Title",
+        "PopUps/btn_Actualizar",    "PopUps/ServerError",   "Splash/Loading",
+        "Splash/SlowLoad",          "PopUps/exp",           "PopUps/xp_pop_title",
+        "PopUps/LvlUp_Title",       "PopUps/LvlUp_Reward",  "PopUps/btn_Recoger",
+        "PopUps/LockedLevel"};
     for (int r = 0; r < 3; ++r)
         for (int d = 0; d < (r == 1 ? 7 : 2); ++d) terms.push_back(SplashMessages::Term(r, d));
     for (int l = 1; l <= 25; ++l) {

@@ -104,10 +104,8 @@ TEST_F(LayoutTest, ScrollViewKeepsContentInsideTheWindow) {
         float expectedOffset;
     } cases[] = {
         // The 600-high list fits the 300-high window for content positions -150..150.
-        {150, 0},
-        {100, 0},
-        {-200, 50},  // pulled down: its top shows a gap, so it goes back up
-        {200, -50},  // pushed up: a gap under its bottom, so it comes down
+        {150, 0},   {100, 0}, {-200, 50},  // pulled down: its top shows a gap, so it goes back up
+        {200, -50},                        // pushed up: a gap under its bottom, so it comes down
         {0, 0},
     };
     for (auto& c : cases) {

@@ -22,7 +22,8 @@ public:
         last = v;
     }
     const MethodTable& Methods() const override {
-        static const auto t = MethodTable::Of<Counter>({{"Hit", &Counter::Hit}, {"HitWith", &Counter::HitWith}});
+        static const auto t =
+            MethodTable::Of<Counter>({{"Hit", &Counter::Hit}, {"HitWith", &Counter::HitWith}});
         return t;
     }
 };
@@ -57,14 +58,15 @@ TEST_F(PickingTest, TopmostBySpaceOrderAndTree) {
         Vector2 screen;
         const char* expected;
     } cases[] = {
-        {{120, 200}, "High"},  // higher order over the bigger one under it
-        {{120, 290}, "Low"},   // only the big one reaches here
-        {{205, 200}, "Later"}, // same order as Low: later in the tree wins
+        {{120, 200}, "High"},   // higher order over the bigger one under it
+        {{120, 290}, "Low"},    // only the big one reaches here
+        {{205, 200}, "Later"},  // same order as Low: later in the tree wins
         {{5, 5}, nullptr},
     };
     for (auto& c : cases) {
         GameObject* go = Picker::Pick(c.screen);
-        EXPECT_EQ(go ? go->name : std::string("none"), c.expected ? c.expected : "none") << c.screen.x << "," << c.screen.y;
+        EXPECT_EQ(go ? go->name : std::string("none"), c.expected ? c.expected : "none")
+            << c.screen.x << "," << c.screen.y;
     }
     (void)low;
     (void)later;

@@ -14,10 +14,16 @@ TEST(TopBarText, ShieldTable) {
         const char* language;
         const char* text;
     } cases[] = {
-        {3725, "English", "1h 2m"},   {65, "English", "1m 5s"},     {9, "English", "9s"},
-        {8.2, "English", "9s"},       {60, "English", "1m 0s"},     {3600, "English", "1h 0m"},
-        {730 * 3600.0 + 3599, "English", "730h 59m"},               {731 * 3600.0, "English", "Unlimited"},
-        {731 * 3600.0, "Spanish", "Ilimitadas"},                    {731 * 3600.0, "Polski", "Unlimited"},
+        {3725, "English", "1h 2m"},
+        {65, "English", "1m 5s"},
+        {9, "English", "9s"},
+        {8.2, "English", "9s"},
+        {60, "English", "1m 0s"},
+        {3600, "English", "1h 0m"},
+        {730 * 3600.0 + 3599, "English", "730h 59m"},
+        {731 * 3600.0, "English", "Unlimited"},
+        {731 * 3600.0, "Spanish", "Ilimitadas"},
+        {731 * 3600.0, "Polski", "Unlimited"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.seconds);
@@ -38,7 +44,7 @@ TEST(TopBarText, NextLifeTable) {
         {725, "12m5s", 0.6f, false},
         {65, "1m5s", 1 - 60 / 1800.0f, false},
         {45, "45s", 1.0f, false},
-        {0.4, "1s", 1.0f, false},     // a part second still shows as one
+        {0.4, "1s", 1.0f, false},  // a part second still shows as one
         {0, "0s", 1.0f, false},
         {-3, "0s", 1.0f, false},      // never a negative time
         {9000, "30m0s", 0.0f, true},  // never more than one recharge
