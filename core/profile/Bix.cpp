@@ -410,12 +410,13 @@ void Bix::Step() {
     shield = shield > 0 ? shield - 1 : 0;
     if (shield < 0) shield = 0;
     if (habichuela_value >= 0 && habichuela_time > 0) habichuela_time = std::max(0.0f, habichuela_time - 1);
-    CancelInvoke();
+    // Only the step itself: a pending "Init" (the first-start work) must survive an early reload.
+    CancelInvoke("Step");
     Invoke("Step", 1);
 }
 
 void Bix::RestartStep() {
-    CancelInvoke();
+    CancelInvoke("Step");
     Step();
 }
 
@@ -438,12 +439,10 @@ void Bix::Awake() {
 }
 
 void Bix::Init() {
-    if (reset && OfflineSqlScript::ShouldWipeOnFirstStart()) {
-        if (auto* save = OfflineSqlScript::_OfflineSave.get())
-            save->BORRARDB();
-        else
-            Prefs::DeleteAll();
-        OfflineSqlScript::MarkFirstStartWiped();
+    // Without a save there is no telling a first start from a later one: nothing is wiped.
+    if (auto* save = OfflineSqlScript::_OfflineSave.get(); save && reset && save->ShouldWipeOnFirstStart()) {
+        save->BORRARDB();
+        save->MarkFirstStartWiped();
     }
     init_steps = 0;
     inventoryReplies_ = 0;

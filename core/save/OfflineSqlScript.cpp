@@ -13,7 +13,6 @@
 
 namespace bix {
 namespace {
-constexpr const char* kWipedKey = "reset_hecho";
 constexpr int kNotADatabase = 26;  // the engine's code for a file that is no database
 
 OffUserClass ReadUser(const Row& r) {
@@ -78,6 +77,8 @@ void OfflineSqlScript::Awake() {
 }
 
 SqlStatus OfflineSqlScript::Open() {
+    std::error_code ec;
+    firstStart_ = !std::filesystem::exists(path_, ec) || std::filesystem::file_size(path_, ec) == 0;
     auto db = Database::Open(path_, Schema());
     if (!db && (db.status().code() & 0xff) == kNotADatabase) {
         // Not a database at all: keep the file aside for inspection and start a fresh save.
@@ -112,12 +113,11 @@ SqlStatus OfflineSqlScript::Together(const char* what, const std::function<void(
 }
 
 bool OfflineSqlScript::ShouldWipeOnFirstStart() {
-    return !Prefs::HasKey("Init") && !Prefs::HasKey(kWipedKey);
-}
-
-void OfflineSqlScript::MarkFirstStartWiped() {
-    Prefs::SetInt(kWipedKey, 1);
-    Prefs::Save();
+    if (!firstStart_ || !dbManager.isOpen()) return false;
+    auto n = dbManager.QueryFirst<int64_t>("SELECT COUNT(*) FROM User", {},
+                                           [](const Row& r) { return r.Int64(0); });
+    if (!n || n->value_or(0) > 0) firstStart_ = false;  // an account arrived first: nothing to wipe
+    return firstStart_;
 }
 
 SqlStatus OfflineSqlScript::BORRARDB() {

@@ -40,10 +40,11 @@ public:
     bool isOpen() const { return dbManager.isOpen(); }
     const std::string& path() const { return path_; }
 
-    // The first-start wipe happens once per install: while the login marker "Init" is absent and this
-    // install has not been wiped yet. Records the wipe, so an ordinary start never wipes again.
-    static bool ShouldWipeOnFirstStart();
-    static void MarkFirstStartWiped();
+    // The first-start wipe belongs to a true first start only: this run created the save file, no
+    // account has been stored in it yet and no earlier account is known. A lost or garbled
+    // preferences file never makes a start look like a first one. Once wiped, never again this run.
+    bool ShouldWipeOnFirstStart();
+    void MarkFirstStartWiped() { firstStart_ = false; }
 
     static const std::vector<SchemaStep>& Schema();
 
@@ -51,6 +52,7 @@ private:
     SqlStatus Open();
     SqlStatus Write(const char* what, const std::function<SqlStatus()>& body);
     std::string path_;
+    bool firstStart_ = false;  // this run made the file
 };
 
 }  // namespace bix

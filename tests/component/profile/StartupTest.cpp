@@ -1,5 +1,8 @@
 // The profile coming to life: Init, LoadData, the start-up step count, pause and resume, the menu-scene
 // hook, the first-start wipe and a restart of the whole app.
+#include <fstream>
+#include <functional>
+
 #include "ProfileFixture.h"
 #include "core/startup/OutTime.h"
 #include "core/ui/AudioController.h"
@@ -283,6 +286,66 @@ TEST_F(StartupTest, ResetWipesOnlyTheFirstStartNeverAPlayersSave) {
     StartEngine();
     b = setup();
     EXPECT_FALSE(save().GetData()->has_value());
+}
+
+// What a careless disk does to the preferences between two starts of a returning player.
+TEST_F(StartupTest, ALostOrGarbledPreferencesFileNeverWipesAReturningPlayer) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::filesystem::path&)> damage;
+    };
+    const Case cases[] = {
+        {"missing", [](const std::filesystem::path& p) { std::filesystem::remove(p); }},
+        {"truncated", [](const std::filesystem::path& p) { std::filesystem::resize_file(p, 7); }},
+        {"garbage", [](const std::filesystem::path& p) { std::ofstream(p) << "\x01{{not json at all"; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StopEngine();
+        std::filesystem::remove_all(dir_);
+        std::filesystem::create_directories(dir_);
+        StartEngine();
+        Bix* b = &MakeProfile(false);
+        b->reset = true;
+        Seconds(0.3);  // the first start's wipe, of an empty save
+        ASSERT_TRUE(save().GuardarData(42, "Bixi", "0"));
+        Prefs::SetInt("SFX", 0);
+        Prefs::Save();
+        StopEngine();
+
+        c.damage(dir_ / "prefs.json");
+        StartEngine();
+        b = &MakeProfile(false);
+        b->reset = true;
+        Seconds(0.3);
+        b->LoadData();
+        EXPECT_EQ(b->idbix, 42) << "the account in the save survived";
+        EXPECT_EQ(b->alias_name, "Bixi");
+        ASSERT_TRUE(save().GetData()->has_value());
+        EXPECT_EQ(Prefs::GetInt("SFX", 1), 1) << "the lost settings start from their defaults";
+    }
+}
+
+// An account stored in the first quarter second (the scenario command `player` does that) must
+// neither cancel the first-start work nor be wiped by it.
+TEST_F(StartupTest, AnAccountStoredBeforeTheFirstStartWorkKeepsItAndIsKept) {
+    Bix& b = MakeProfile(false);
+    b.reset = true;
+    ASSERT_TRUE(save().GuardarData(42, "Bixi", "0"));  // reloads the profile at once
+    EXPECT_TRUE(b.IsInvoking("Init")) << "the reload left the pending first-start work alone";
+    Seconds(0.3);
+    EXPECT_FALSE(b.IsInvoking("Init"));
+    EXPECT_GT(b.init_steps_no, 0) << "Init ran";
+    ASSERT_TRUE(save().GetData()->has_value()) << "the stored account was not wiped";
+    EXPECT_EQ((*save().GetData())->idServer, 42);
+    StopEngine();
+
+    StartEngine();  // the next start of that data folder
+    Bix& again = MakeProfile(false);
+    again.reset = true;
+    Seconds(0.3);
+    again.LoadData();
+    EXPECT_EQ(again.idbix, 42);
 }
 
 TEST_F(StartupTest, ProfileSurvivesARestartOfTheApp) {
