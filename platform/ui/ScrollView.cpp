@@ -57,6 +57,14 @@ void ScrollView::MoveContent(Vector2 delta) {
     if (GameObject* c = content.get()) c->transform().localPosition += Vector3(Axis(delta));
 }
 
+void ScrollView::ScrollBy(Vector2 delta) {
+    momentum_ = {};
+    if (GameObject* c = content.get())
+        if (auto* sp = c->GetComponent<SpringPanel>()) sp->set_enabled(false);
+    MoveContent(delta);
+    RestrictWithinBounds(true);
+}
+
 void ScrollView::RestrictWithinBounds(bool instant) {
     GameObject* c = content.get();
     if (!c) return;

@@ -31,7 +31,10 @@ public:
     void RestrictWithinBounds(bool instant);
     void ResetPosition();             // content's top/left edge at the window's
     void MoveContent(Vector2 delta);  // in the scroll view's local units
-    float ContentScale() const;       // screen pixels per local unit
+    // As a finger that drags by delta and lets go without a glide: the content moves, then stays
+    // inside the window at once. Positive y moves the content up, towards the end of a list.
+    void ScrollBy(Vector2 delta);
+    float ContentScale() const;  // screen pixels per local unit
 
     void Awake() override;
     void Update() override;

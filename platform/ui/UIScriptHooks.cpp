@@ -8,7 +8,9 @@
 #include "platform/render/Label.h"
 #include "platform/render/Screen.h"
 #include "platform/script/ScriptHooks.h"
+#include "platform/script/ScriptRunner.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/ScrollView.h"
 
 namespace bix {
 
@@ -69,9 +71,24 @@ void Swipe(int direction) {
     }
     Input::InjectMouseButton(0, false);
 }
+// scroll PATH DY: the scroll view at PATH (or around it) moves its content DY UI units up, towards the
+// end of its list, and keeps it inside its window, so a scenario reaches what lies below the fold.
+bool ScrollCommand(const std::vector<std::string>& a, std::string& why) {
+    char* end = nullptr;
+    float dy = a.size() >= 3 ? std::strtof(a[2].c_str(), &end) : 0;
+    if (a.size() < 3 || !end || *end != '\0') return why = "scroll PATH DY", false;
+    GameObject* go = World::Get().Find(a[1]);
+    if (!go) return why = "no active object at that path", false;
+    auto* view = go->GetComponentInParent<ScrollView>();
+    if (!view) return why = "no scroll view at that path", false;
+    view->ScrollBy({0, dy});
+    if (Engine* e = Engine::Current()) e->RunFrames(2);
+    return true;
+}
 }  // namespace
 
 void UIScriptHooks::Start(Engine&) {
+    ScriptRunner::RegisterCommand("scroll", ScrollCommand);
     auto& h = ScriptHooks::Get();
     h.tap = Tap;
     h.readText = ReadText;

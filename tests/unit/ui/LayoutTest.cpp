@@ -2,6 +2,7 @@
 #include "platform/render/Clip.h"
 #include "platform/render/Shape.h"
 #include "platform/render/UIRoot.h"
+#include "platform/script/ScriptRunner.h"
 #include "platform/ui/CenterOnChild.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/ScrollView.h"
@@ -118,6 +119,36 @@ TEST_F(LayoutTest, ScrollViewKeepsContentInsideTheWindow) {
     EXPECT_FLOAT_EQ(sv.ConstrainOffset().y, 180);
     sv.RestrictWithinBounds(true);
     EXPECT_FLOAT_EQ(content.transform().localPosition.y, 100);
+}
+
+TEST_F(LayoutTest, ScrollCommandMovesTheListAndStopsAtItsEnds) {
+    GameObject& root = Root();
+    GameObject& v = World::Get().Create("View", &root.transform());
+    v.Add<Clip>().size = {200, 300};
+    ScrollView& sv = v.Add<ScrollView>();
+    GameObject& content = World::Get().Create("Content", &v.transform());
+    Box("List", content.transform(), {200, 600});
+    sv.content = &content;
+    content.transform().localPosition = {0, -150, 0};  // top of the list at the window's top
+    engine_->RunFrames(1);
+    ScriptRunner r(*engine_);
+    struct Case {
+        const char* line;
+        bool ok;
+        float contentY;
+    } cases[] = {
+        {"scroll \"UI Root/View\" 120", true, -30},
+        {"scroll \"UI Root/View/Content/List\" 100", true, 70},  // from inside the list too
+        {"scroll \"UI Root/View\" 5000", true, 150},             // stops with the list's end showing
+        {"scroll \"UI Root/View\" -5000", true, -150},           // and back at its top
+        {"scroll \"UI Root/View\" down", false, -150},
+        {"scroll \"UI Root\" 50", false, -150},
+        {"scroll Nowhere 50", false, -150},
+    };
+    for (auto& c : cases) {
+        EXPECT_EQ(r.RunText(c.line), c.ok) << c.line;
+        EXPECT_FLOAT_EQ(content.transform().localPosition.y, c.contentY) << c.line;
+    }
 }
 
 TEST_F(LayoutTest, SpringReachesItsTargetAndReportsOnce) {
