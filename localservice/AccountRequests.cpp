@@ -14,13 +14,8 @@
 namespace bix::localservice {
 namespace {
 
-std::string Trimmed(std::string_view s) {
-    size_t b = s.find_first_not_of(" \t\r\n"), e = s.find_last_not_of(" \t\r\n");
-    return b == std::string_view::npos ? std::string{} : std::string(s.substr(b, e - b + 1));
-}
-
 bool IsPlaceholder(const std::string& s) {
-    return s.empty() || s == Players::kPlaceholder;
+    return Players::IsPlaceholder(s);
 }
 
 // The picker lists the client can ask for by name, with the number of keys of each.
@@ -79,7 +74,7 @@ std::string AccountRequests::Login(const FormFields& form) {
     auto acc = db.QueryFirst<Account>(
         "SELECT id, nombre, mail, COALESCE(pass_hash, ''), shield_until, zanuis FROM players WHERE mail_key "
         "= ?",
-        {Players::MailKey(Trimmed(*mail))}, [](const Row& r) {
+        {Players::MailKey(*mail)}, [](const Row& r) {
             return Account{r.Int64(0), r.Text(1), r.Text(2), r.Text(3), r.Double(4), r.Int64(5)};
         });
     if (!acc) return {};
@@ -105,7 +100,7 @@ std::string AccountRequests::UpdateLoging(const FormFields& form) {
                                     "profesion", "estudios", "mail", "pass"};
     for (const char* f : kFields)
         if (!form.Has(f) || form.Get(f)->size() > 200) return {};
-    std::string mail = Trimmed(*form.Get("mail")), pass = *form.Get("pass");
+    std::string mail = Players::MailKey(*form.Get("mail")), pass = *form.Get("pass");
 
     std::string reply;
     auto s = db.InTransaction([&]() -> SqlStatus {
@@ -118,8 +113,8 @@ std::string AccountRequests::UpdateLoging(const FormFields& form) {
                 reply = kMailTaken;
                 return SqlStatus::Ok();
             }
-            if (auto e = db.Execute("UPDATE players SET mail = ?, mail_key = ? WHERE id = ?",
-                                    {mail, Players::MailKey(mail), *id});
+            if (auto e =
+                    db.Execute("UPDATE players SET mail = ?, mail_key = ? WHERE id = ?", {mail, mail, *id});
                 !e)
                 return e;
         }
@@ -139,12 +134,15 @@ std::string AccountRequests::UpdateLoging(const FormFields& form) {
                     return e;
             }
         }
-        if (auto e = db.Execute("UPDATE players SET nombre = ?, edad = ?, pais = ?, sexo = ?, profesion = ?, "
-                                "estudios = ? WHERE id = ?",
-                                {*form.Get("nombre"), *form.Get("edad"), *form.Get("pais"), *form.Get("sexo"),
-                                 *form.Get("profesion"), *form.Get("estudios"), *id});
-            !e)
-            return e;
+        // A placeholder keeps the stored value: the rename sends placeholders for everything but the name.
+        for (const char* column : {"nombre", "edad", "pais", "sexo", "profesion", "estudios"}) {
+            const std::string value = *form.Get(column);
+            if (IsPlaceholder(value)) continue;
+            if (auto e = db.Execute(std::string("UPDATE players SET ") + column + " = ? WHERE id = ?",
+                                    {value, *id});
+                !e)
+                return e;
+        }
         reply = "correcto";
         return SqlStatus::Ok();
     });
@@ -198,17 +196,17 @@ std::string AccountRequests::GetForm(const FormFields& form) {
         .str();
 }
 
-// A reset request for a known address is recorded (no mail leaves the machine) and answered "ok";
-// an unknown one gets "no".
+// A reset request for a known address is recorded (no mail leaves the machine). Known or not, the
+// answer is "ok": the reply never tells who has an account.
 std::string AccountRequests::NeedPass(const FormFields& form) {
     auto mail = form.Get("mail");
     if (!mail || mail->size() > 200) return {};
-    std::string address = Trimmed(*mail);
+    std::string address = Players::MailKey(*mail);
     auto id =
         ctx_.db().QueryFirst<int64_t>("SELECT id FROM players WHERE mail_key = ?",
                                       {Players::MailKey(address)}, [](const Row& r) { return r.Int64(0); });
     if (!id) return {};
-    if (!id->has_value()) return "no";
+    if (!id->has_value()) return "ok";
     if (!Record("needpass", **id, address, form.Get("idioma").value_or(""))) return {};
     return "ok";
 }
@@ -219,7 +217,7 @@ std::string AccountRequests::Mail(const FormFields& form) {
     auto mail = form.Get("mailProfe");
     if (!id || !mail || mail->size() > 200) return {};
     std::string detail = form.Get("tipo").value_or("") + "/" + form.Get("idioma").value_or("");
-    return Record("mail", *id, Trimmed(*mail), detail.substr(0, 64)) ? "correcto" : "";
+    return Record("mail", *id, Players::MailKey(*mail), detail.substr(0, 64)) ? "correcto" : "";
 }
 
 std::string AccountRequests::AceptarMail(const FormFields& form) {

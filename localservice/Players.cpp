@@ -27,9 +27,16 @@ SqlStatus Players::UpdateDevice(Database& db, int64_t id, const FormFields& form
 }
 
 std::string Players::MailKey(std::string_view mail) {
-    std::string k(mail);
-    for (char& c : k) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    std::string k;
+    for (char c : mail) {
+        if (c == ' ' || c == '\t' || c == '\n' || c == '\r') continue;
+        k += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
     return k;
+}
+
+bool Players::IsPlaceholder(std::string_view value) {
+    return value.empty() || value == kPlaceholder || value == "-1" || value == "1/1/1753";
 }
 
 }  // namespace bix::localservice

@@ -17,8 +17,11 @@ public:
     // Stores the five device fields when the form carries them.
     static SqlStatus UpdateDevice(Database& db, int64_t id, const FormFields& form);
 
-    // Lower-cased ASCII e-mail: accounts are found by address whatever its letter case.
+    // The one form of an address, the client's too: blanks anywhere removed, ASCII lower-cased. Accounts
+    // are found and stored by it, so a space or a capital typed on one screen is the same account.
     static std::string MailKey(std::string_view mail);
+    // The "no value" of a text, choice or birth-date field: an update that sends it keeps what is stored.
+    static bool IsPlaceholder(std::string_view value);
 
     static constexpr const char* kPlaceholder = "vacio";
 };

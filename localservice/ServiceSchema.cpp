@@ -226,10 +226,17 @@ CREATE TABLE outbox(
 );
 )sql";
 
+// The client's key of an anonymous creation: a creation sent again after a lost reply finds its account.
+constexpr const char* kCreationKeyV4 = R"sql(
+ALTER TABLE players ADD COLUMN creation_key TEXT;
+CREATE UNIQUE INDEX players_by_creation_key ON players(creation_key);
+)sql";
+
 }  // namespace
 
 const std::vector<SchemaStep>& ServiceSchema() {
-    static const std::vector<SchemaStep> steps = {{1, kDataServiceV1}, {2, kCodesV2}, {3, kAccountsV3}};
+    static const std::vector<SchemaStep> steps = {
+        {1, kDataServiceV1}, {2, kCodesV2}, {3, kAccountsV3}, {4, kCreationKeyV4}};
     return steps;
 }
 

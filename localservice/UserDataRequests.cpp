@@ -39,6 +39,15 @@ std::string UserDataRequests::Create(const FormFields& form) {
         if (value.size() > kMaxText) return {};
     Database& db = ctx_.db();
 
+    // The same creation sent again (its reply was lost to a crash or the network): the same account.
+    auto creation = form.Get("creacion");
+    if (creation && !creation->empty()) {
+        auto known = db.QueryFirst<int64_t>("SELECT id FROM players WHERE creation_key = ?", {*creation},
+                                            [](const Row& r) { return r.Int64(0); });
+        if (!known) return {};
+        if (known->has_value()) return CommaWriter().Int(**known).str();
+    }
+
     bool hasMail = !mail->empty() && *mail != Players::kPlaceholder;
     std::optional<std::string> mailKey;
     if (hasMail) {
@@ -56,12 +65,12 @@ std::string UserDataRequests::Create(const FormFields& form) {
     auto s = db.Execute(
         "INSERT INTO players(nombre, edad, pais, sexo, profesion, estudios, mail, mail_key, pass_hash, tipo, "
         "app, "
-        "face_id, created_at) VALUES(?,?,?,?,?,?,?,?,?,?,?,?,?)",
+        "face_id, creation_key, created_at) VALUES(?,?,?,?,?,?,?,?,?,?,?,?,?,?)",
         {*nombre, form.Get("edad").value_or("1/1/1753"), form.Get("pais").value_or("-1"),
          form.Get("sexo").value_or(Players::kPlaceholder), form.Get("profesion").value_or("-1"),
-         form.Get("estudios").value_or("-1"), hasMail ? SqlValue(*mail) : SqlValue(), SqlValue(mailKey),
-         SqlValue(passHash), form.Get("tipo").value_or("adulto"), form.Int("app").value_or(2),
-         form.Get("faceId").value_or("-1"), ctx_.Now()});
+         form.Get("estudios").value_or("-1"), SqlValue(mailKey), SqlValue(mailKey), SqlValue(passHash),
+         form.Get("tipo").value_or("adulto"), form.Int("app").value_or(2), form.Get("faceId").value_or("-1"),
+         creation && !creation->empty() ? SqlValue(*creation) : SqlValue(), ctx_.Now()});
     if (!s) return {};
     int64_t id = db.lastInsertRowId();
     if (!Players::UpdateDevice(db, id, form)) return {};

@@ -110,7 +110,8 @@ TEST_F(AccountsFlow, ResetRequestsAndMailNoticesAreRecordedNotSent) {
     std::string id = CreateWithMail("reset@example.com");
     EXPECT_EQ(Post("/Soporte/needpass", {{"mail", " reset@example.com"}, {"idioma", "ES"}}), "ok");
     EXPECT_EQ(Post("/Soporte/needpass", {{"mail", "reset@example.com"}}), "ok");
-    EXPECT_EQ(Post("/Soporte/needpass", {{"mail", "nobody@example.com"}, {"idioma", "EN"}}), "no");
+    // The same answer for an unknown address: the reply never tells who has an account.
+    EXPECT_EQ(Post("/Soporte/needpass", {{"mail", "nobody@example.com"}, {"idioma", "EN"}}), "ok");
     EXPECT_EQ(Post("/Com/mail",
                    {{"idProfe", id}, {"mailProfe", "reset@example.com"}, {"tipo", "B1"}, {"idioma", "EN"}}),
               "correcto");
@@ -124,6 +125,42 @@ TEST_F(AccountsFlow, ResetRequestsAndMailNoticesAreRecordedNotSent) {
                                         [](const Row& r) { return r.Text(0); });
     ASSERT_TRUE(kinds);
     EXPECT_EQ(*kinds, (std::vector<std::string>{"needpass", "needpass", "mail"}));
+}
+
+TEST_F(AccountsFlow, OneFormOfAnAddressOnEveryPath) {
+    std::string id = CreateWithMail(" Ana.Maria @Example.com\t");
+    ASSERT_GT(std::stoll(id), 0);
+    for (const char* typed : {"ana.maria@example.com", "ANA.MARIA@EXAMPLE.COM", " ana.maria@ example.com"})
+        EXPECT_EQ(Split(Login(typed, kDigest))[0], id) << typed;
+    EXPECT_EQ(CreateWithMail("anamaria@example.com") != "el mail ya existe", true);
+    EXPECT_EQ(CreateWithMail("ana.maria@EXAMPLE.com "), "el mail ya existe");
+    EXPECT_EQ(Split(Post("/UserData/getForm", {{"idUser", id}}))[9], "ana.maria@example.com");
+}
+
+TEST_F(AccountsFlow, ARepeatedAnonymousCreationFindsItsAccount) {
+    Form form = {{"nombre", "Bixie"}, {"mail", "vacio"}, {"pass", "vacio"}, {"creacion", "k-1"}};
+    std::string first = Post("/UserData/create", form);
+    ASSERT_GT(std::stoll(first), 0);
+    EXPECT_EQ(Post("/UserData/create", form), first);
+    form[3].second = "k-2";
+    EXPECT_NE(Post("/UserData/create", form), first);
+    form.pop_back();  // no key: every creation is a new account
+    EXPECT_NE(Post("/UserData/create", form), Post("/UserData/create", form));
+}
+
+TEST_F(AccountsFlow, ARenameKeepsTheStoredProfile) {
+    std::string id = CreateWithMail("keep@example.com");
+    ASSERT_EQ(Post("/UserData/updateloging", Profile(id, "Eva", "keep@example.com", kDigest)), "correcto");
+    Form rename = {{"id", id},        {"edad", "1/1/1753"}, {"pais", "-1"},
+                   {"sexo", "vacio"}, {"estudios", "-1"},   {"profesion", "-1"},
+                   {"nombre", "Evi"}, {"mail", "vacio"},    {"pass", "vacio"}};
+    EXPECT_EQ(Post("/UserData/updateloging", rename), "correcto");
+    auto f = Split(Post("/UserData/getForm", {{"idUser", id}}));
+    ASSERT_EQ(f.size(), 12u);
+    EXPECT_EQ((std::vector<std::string>{f[4], f[5], f[6], f[7], f[8], f[9], f[11]}),
+              (std::vector<std::string>{"Mujer", "3/7/1990 12:00:00 AM", "12", "40", "3", "keep@example.com",
+                                        "Evi"}));
+    EXPECT_EQ(Split(Login("keep@example.com", kDigest))[1], "Evi");
 }
 
 TEST_F(AccountsFlow, PickerListsByNameOnly) {
