@@ -3,10 +3,10 @@
 
 #include <filesystem>
 
+#include "core/startup/SceneNames.h"
 #include "platform/app/Engine.h"
 #include "platform/core/Prefs.h"
 #include "platform/core/SceneManager.h"
-#include "scenes/SceneNames.h"
 
 namespace {
 using namespace bix;

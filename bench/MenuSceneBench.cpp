@@ -5,15 +5,15 @@
 #include <filesystem>
 #include <string>
 
+#include "core/achievements/Logros.h"
 #include "core/profile/Bix.h"
-#include "home/achievements/Logros.h"
+#include "core/startup/SceneNames.h"
 #include "platform/app/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Prefs.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/World.h"
 #include "platform/script/ScriptHooks.h"
-#include "scenes/SceneNames.h"
 
 namespace {
 using namespace bix;

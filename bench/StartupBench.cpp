@@ -8,9 +8,9 @@
 #include <memory>
 #include <string>
 
+#include "core/startup/SceneNames.h"
 #include "platform/app/Engine.h"
 #include "platform/core/SceneManager.h"
-#include "scenes/SceneNames.h"
 
 namespace {
 using namespace bix;

@@ -2,6 +2,7 @@
 #include "core/startup/Load.h"
 #include "core/startup/ProfileObjects.h"
 #include "core/startup/Restart.h"
+#include "core/startup/SceneNames.h"
 #include "core/startup/SplashMessages.h"
 #include "core/startup/pass_to_islands.h"
 #include "core/ui/AudioController.h"
@@ -19,7 +20,6 @@
 #include "platform/render/Sprite.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/LocalizedLabel.h"
-#include "scenes/SceneNames.h"
 #include "scenes/ScreenServices.h"
 
 namespace bix {

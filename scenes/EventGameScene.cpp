@@ -1,6 +1,6 @@
-#include "game/gameplay/GameSceneBuilder.h"
+#include "core/startup/SceneNames.h"
 #include "platform/core/SceneManager.h"
-#include "scenes/SceneNames.h"
+#include "scenes/GameSceneBuilder.h"
 
 namespace bix {
 namespace {

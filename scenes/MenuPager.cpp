@@ -14,6 +14,7 @@
 #include "game/catalogue/GamesMenuOrder.h"
 #include "game/catalogue/GridListSwitch.h"
 #include "game/catalogue/MindarooGames.h"
+#include "game/catalogue/Ranking_persona.h"
 #include "game/catalogue/Tab_Benefits.h"
 #include "game/catalogue/Tab_Estadisticas.h"
 #include "game/catalogue/Tab_Info.h"
@@ -41,7 +42,6 @@
 #include "platform/ui/LocalizedLabel.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Table.h"
-#include "stats/rankings/Ranking_persona.h"
 
 namespace bix {
 namespace {

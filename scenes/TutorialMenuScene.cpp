@@ -1,7 +1,7 @@
+#include "core/startup/SceneNames.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
 #include "platform/render/Camera.h"
-#include "scenes/SceneNames.h"
 #include "scenes/ScreenServices.h"
 
 namespace bix {

@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "avatar/wardrobe/Avatar.h"
 #include "core/backend/BackendReply.h"
 #include "core/backend/HighScoreResult.h"
 #include "core/backend/Inventario.h"
 #include "core/backend/LogrosPlayFab.h"
 #include "core/backend/TopTenResult.h"
 #include "core/backend/WriteChannel.h"
+#include "core/profile/Avatar.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <memory>
 
+#include "core/achievements/Logros.h"
 #include "core/analytics/BixAlerts.h"
 #include "core/backend/AchievementReply.h"
 #include "core/backend/BeanReply.h"
@@ -18,7 +19,6 @@
 #include "core/backend/PurchaseReply.h"
 #include "core/profile/Bix.h"
 #include "core/ui/TopUI.h"
-#include "home/achievements/Logros.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Prefs.h"

@@ -4,18 +4,19 @@
 #include <charconv>
 #include <cmath>
 
+#include "core/achievements/Logros.h"
+#include "core/catalogue/GamesCatalogue.h"
 #include "core/profile/LevelTable.h"
+#include "core/profile/NoticationController.h"
 #include "core/save/DeadlineText.h"
 #include "core/save/OfflineSqlScript.h"
 #include "core/save/TimeController.h"
 #include "core/startup/GameOfTheDay.h"
 #include "core/startup/OutTime.h"
+#include "core/startup/SceneNames.h"
 #include "core/ui/AudioController.h"
 #include "core/ui/ScreenHooks.h"
 #include "core/ui/TopUI.h"
-#include "game/catalogue/GamesCatalogue.h"
-#include "home/achievements/Logros.h"
-#include "home/notifications/NoticationController.h"
 #include "platform/anim/TweenPosition.h"
 #include "platform/app/Settings.h"
 #include "platform/core/GameObject.h"
@@ -27,7 +28,6 @@
 #include "platform/core/World.h"
 #include "platform/device/Device.h"
 #include "platform/input/TapArea.h"
-#include "scenes/SceneNames.h"
 
 namespace bix {
 namespace {

@@ -4,13 +4,13 @@
 #include <string_view>
 #include <vector>
 
-#include "avatar/wardrobe/AvatarItem.h"
 #include "core/backend/Inventario.h"
+#include "core/catalogue/BixGame.h"
+#include "core/profile/AvatarItem.h"
 #include "core/profile/EstadoRegistroPF.h"
 #include "core/profile/LivesRule.h"
 #include "core/profile/ProfileRemote.h"
 #include "core/profile/ProfileSetup.h"
-#include "game/catalogue/BixGame.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "avatar/wardrobe/Avatar.h"
+#include "core/profile/Avatar.h"
 
 namespace bix {
 

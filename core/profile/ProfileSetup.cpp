@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/catalogue/GamesCatalogue.h"
+#include "core/catalogue/GamesCatalogue.h"
 #include "platform/core/AtomicFile.h"
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"

@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "avatar/wardrobe/AvatarItem.h"
-#include "game/catalogue/BixGame.h"
+#include "core/catalogue/BixGame.h"
+#include "core/profile/AvatarItem.h"
 
 namespace bix {
 

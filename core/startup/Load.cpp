@@ -2,13 +2,13 @@
 
 #include "core/profile/Bix.h"
 #include "core/startup/LoadProgress.h"
+#include "core/startup/SceneNames.h"
 #include "core/ui/UnusedAssets.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Prefs.h"
 #include "platform/core/SceneManager.h"
 #include "platform/render/Label.h"
 #include "platform/render/Sprite.h"
-#include "scenes/SceneNames.h"
 
 namespace bix {
 

@@ -1,15 +1,15 @@
 #include "core/startup/ProfileObjects.h"
 
+#include "core/achievements/Logros.h"
 #include "core/analytics/AdsController.h"
 #include "core/analytics/BixAlerts.h"
 #include "core/backend/PlayFabController.h"
 #include "core/profile/Bix.h"
+#include "core/profile/NoticationController.h"
+#include "core/profile/SeasonalEvents.h"
 #include "core/save/OfflineSqlScript.h"
 #include "core/save/TimeController.h"
 #include "core/ui/NewShare.h"
-#include "home/SeasonalEvents.h"
-#include "home/achievements/Logros.h"
-#include "home/notifications/NoticationController.h"
 #include "platform/core/SceneManager.h"
 
 namespace bix {

@@ -1,12 +1,12 @@
 #include "core/startup/Restart.h"
 
+#include "core/startup/SceneNames.h"
 #include "platform/app/Settings.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/World.h"
 #include "platform/device/Device.h"
-#include "scenes/SceneNames.h"
 
 namespace bix {
 

@@ -2,11 +2,11 @@
 
 #include "core/profile/Bix.h"
 #include "core/profile/ProfileRemote.h"
+#include "core/profile/SeasonalEvents.h"
 #include "core/startup/ServiceEndpoints.h"
 #include "core/startup/StatusCheck.h"
 #include "core/ui/AudioController.h"
 #include "core/ui/BGcolorCamera.h"
-#include "home/SeasonalEvents.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"

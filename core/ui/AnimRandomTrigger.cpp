@@ -2,7 +2,7 @@
 
 #include "core/profile/Bix.h"
 #include "core/ui/AudioController.h"
-#include "home/menu/MenuController.h"
+#include "core/ui/ScreenHooks.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Random.h"
 
@@ -21,7 +21,7 @@ void AnimRandomTrigger::OnEnable() {
 void AnimRandomTrigger::OnPointerDown(const PointerEvent&) {
     if (!on_click) return;
     if (Bix::_bix && Bix::_bix->popup_block > 0) return;
-    if (MenuController::_menu && MenuController::_menu->onMarket) return;
+    if (const auto& onMarket = ScreenHooks::Get().menuOnMarket; onMarket && onMarket()) return;
     Fire();
     if (!audios.empty() && AudioController::_AudioControl)
         AudioController::_AudioControl->ShootThis(

@@ -1,12 +1,12 @@
 #include "core/ui/InfoPop_trigger.h"
 
+#include "core/startup/SceneNames.h"
 #include "core/ui/AudioController.h"
 #include "core/ui/InfoPopup.h"
 #include "core/ui/pop.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
-#include "scenes/SceneNames.h"
 
 namespace bix {
 

@@ -1,8 +1,8 @@
 #include "core/ui/MusicSFXonoff.h"
 
 #include "core/profile/Bix.h"
+#include "core/profile/NoticationController.h"
 #include "core/ui/AudioController.h"
-#include "home/notifications/NoticationController.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Prefs.h"

@@ -17,6 +17,13 @@ struct ScreenHooks {
     std::function<void()> menuGoShopShields;
     // Menu pager: the page in view keeps the top bar out of its way (the statistics page).
     std::function<bool()> menuKeepsTopBarOut;
+    // Menu pager: go to the games or the shop page; show the dock again; hide the dock and step aside
+    // for a form over the whole menu; whether the shop (or such a form) has the screen.
+    std::function<void()> menuGoGames;
+    std::function<void()> menuGoShop;
+    std::function<void()> menuShowDock;
+    std::function<void()> menuStepAside;
+    std::function<bool()> menuOnMarket;
     // In-game bar shortcuts.
     std::function<void()> barGoShop;
     std::function<void()> barGoLogros;

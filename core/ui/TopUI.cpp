@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/profile/Bix.h"
+#include "core/startup/SceneNames.h"
 #include "core/ui/NumberLabel_anim.h"
 #include "core/ui/ScreenHooks.h"
 #include "core/ui/TopBarText.h"
@@ -14,7 +15,6 @@
 #include "platform/core/SceneManager.h"
 #include "platform/render/Label.h"
 #include "platform/text/Localization.h"
-#include "scenes/SceneNames.h"
 
 namespace bix {
 

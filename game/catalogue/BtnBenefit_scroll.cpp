@@ -1,7 +1,7 @@
 #include "game/catalogue/BtnBenefit_scroll.h"
 
+#include "core/ui/MenuFeedback.h"
 #include "game/catalogue/GameFile.h"
-#include "home/menu/MenuFeedback.h"
 #include "platform/anim/TweenScale.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/Sprite.h"

@@ -1,10 +1,10 @@
 #include "game/catalogue/BtnGame.h"
 
+#include "core/achievements/Logros.h"
+#include "core/catalogue/GamesCatalogue.h"
 #include "core/profile/Bix.h"
 #include "core/ui/pop.h"
 #include "game/catalogue/GameFile.h"
-#include "game/catalogue/GamesCatalogue.h"
-#include "home/achievements/Logros.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Prefs.h"
 #include "platform/input/TapArea.h"

@@ -1,7 +1,7 @@
 #include "game/catalogue/FileTab.h"
 
+#include "core/ui/MenuFeedback.h"
 #include "game/catalogue/GameFile.h"
-#include "home/menu/MenuFeedback.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/Label.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/catalogue/BixGame.h"
+#include "core/catalogue/BixGame.h"
 
 namespace bix {
 

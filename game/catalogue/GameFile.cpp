@@ -1,18 +1,19 @@
 #include "game/catalogue/GameFile.h"
 
 #include "core/backend/DataService.h"
+#include "core/catalogue/GamesCatalogue.h"
 #include "core/profile/Bix.h"
+#include "core/ui/MenuFeedback.h"
+#include "core/ui/ScreenHooks.h"
 #include "core/ui/TopUI.h"
 #include "core/ui/pop.h"
 #include "game/catalogue/BtnBenefit_scroll.h"
 #include "game/catalogue/GameCardFormat.h"
 #include "game/catalogue/GameRanking.h"
-#include "game/catalogue/GamesCatalogue.h"
 #include "game/catalogue/GamesMenuOrder.h"
+#include "game/catalogue/Ranking_persona.h"
 #include "game/catalogue/Tab_button.h"
 #include "game/gameplay/pop_no_vidas.h"
-#include "home/menu/MenuController.h"
-#include "home/menu/MenuFeedback.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/TweenPosition.h"
 #include "platform/core/GameObject.h"
@@ -26,7 +27,6 @@
 #include "platform/ui/LocalizedLabel.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Table.h"
-#include "stats/rankings/Ranking_persona.h"
 
 namespace bix {
 
@@ -448,12 +448,7 @@ void GameFile::StatsRegister() {
     }
     layer->ClosePop();
     if (TopUI* ui = TopUI::_ui.get(); ui && ui->this_tween) ui->this_tween->PlayReverse();
-    MenuController* menu = MenuController::_menu.get();
-    if (menu && menu->botUI_tween) menu->botUI_tween->PlayForward();
-    if (menu) {
-        menu->MenuAway();
-        menu->onMarket = true;
-    }
+    if (auto& aside = ScreenHooks::Get().menuStepAside) aside();
     layer->Adopt(*form);
     layer->OpenPop(*form, -1);
 }

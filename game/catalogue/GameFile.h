@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "game/catalogue/Capacidad.h"
 #include "platform/core/Color.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
-#include "stats/capacities/Capacidad.h"
 
 namespace bix {
 

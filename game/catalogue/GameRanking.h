@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/backend/TopTenEntry.h"
-#include "game/catalogue/BixGame.h"
+#include "core/catalogue/BixGame.h"
 
 namespace bix {
 

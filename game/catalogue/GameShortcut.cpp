@@ -1,8 +1,8 @@
 #include "game/catalogue/GameShortcut.h"
 
+#include "core/ui/ScreenHooks.h"
 #include "core/ui/pop.h"
 #include "game/catalogue/MindarooGames.h"
-#include "home/menu/MenuController.h"
 
 namespace bix {
 
@@ -14,7 +14,7 @@ const MethodTable& GameShortcut::Methods() const {
 
 void GameShortcut::OPEN() {
     if (pop::_pop) pop::_pop->ClosePop();
-    if (MenuController::_menu) MenuController::_menu->GoGames();
+    if (auto& games = ScreenHooks::Get().menuGoGames) games();
     if (MindarooGames::_ctrl) MindarooGames::_ctrl->OpenGame(gameID);
 }
 
@@ -24,7 +24,7 @@ void GameShortcut::CLOSE() {
 
 void GameShortcut::SHOP() {
     if (pop::_pop) pop::_pop->ClosePop();
-    if (MenuController::_menu) MenuController::_menu->GoShop();
+    if (auto& shop = ScreenHooks::Get().menuGoShop) shop();
 }
 
 }  // namespace bix

@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/catalogue/BixGame.h"
+#include "core/catalogue/BixGame.h"
 
 namespace bix {
 

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/catalogue/BixGame.h"
+#include "core/catalogue/BixGame.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 

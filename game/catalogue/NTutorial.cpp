@@ -1,5 +1,6 @@
 #include "game/catalogue/NTutorial.h"
 
+#include "core/startup/SceneNames.h"
 #include "game/gameplay/GameControllerClass.h"
 #include "game/gameplay/GameLoader.h"
 #include "game/gameplay/GameServices.h"
@@ -15,7 +16,6 @@
 #include "platform/render/Label.h"
 #include "platform/render/Sprite.h"
 #include "platform/text/Localization.h"
-#include "scenes/SceneNames.h"
 
 namespace bix {
 

@@ -1,6 +1,6 @@
 #include "game/catalogue/Tab_Estadisticas.h"
 
-#include "home/menu/MenuController.h"
+#include "core/ui/ScreenHooks.h"
 #include "platform/anim/TweenPosition.h"
 #include "platform/core/GameObject.h"
 
@@ -12,8 +12,7 @@ void Tab_Estadisticas::OnEnable() {
         t->gameObject().SetActive(true);
         t->PlayReverse();
     }
-    if (MenuController::_menu && MenuController::_menu->botUI_tween)
-        MenuController::_menu->botUI_tween->PlayReverse();
+    if (auto& dock = ScreenHooks::Get().menuShowDock) dock();
     if (stats_content) stats_content->SetActive(true);
 }
 

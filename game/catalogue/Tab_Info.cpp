@@ -1,6 +1,6 @@
 #include "game/catalogue/Tab_Info.h"
 
-#include "home/menu/MenuController.h"
+#include "core/ui/ScreenHooks.h"
 #include "platform/anim/TweenPosition.h"
 #include "platform/core/GameObject.h"
 
@@ -11,8 +11,7 @@ void Tab_Info::OnEnable() {
         t->PlayReverse();
         t->gameObject().SetActive(true);
     }
-    if (MenuController::_menu && MenuController::_menu->botUI_tween)
-        MenuController::_menu->botUI_tween->PlayReverse();
+    if (auto& dock = ScreenHooks::Get().menuShowDock) dock();
 }
 
 }  // namespace bix

@@ -1,6 +1,6 @@
 #include "game/catalogue/Tab_button.h"
 
-#include "home/menu/MenuFeedback.h"
+#include "core/ui/MenuFeedback.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/Label.h"

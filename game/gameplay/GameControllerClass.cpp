@@ -1,6 +1,7 @@
 #include "game/gameplay/GameControllerClass.h"
 
-#include "game/catalogue/BixGame.h"
+#include "core/catalogue/BixGame.h"
+#include "core/startup/SceneNames.h"
 #include "game/gameplay/GameServices.h"
 #include "game/gameplay/NScoreScreen.h"
 #include "game/gameplay/NTimeBar.h"
@@ -11,7 +12,6 @@
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
-#include "scenes/SceneNames.h"
 
 namespace bix {
 

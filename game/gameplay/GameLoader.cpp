@@ -1,7 +1,8 @@
 #include "game/gameplay/GameLoader.h"
 
 #include "core/backend/DataService.h"
-#include "game/catalogue/BixGame.h"
+#include "core/catalogue/BixGame.h"
+#include "core/startup/SceneNames.h"
 #include "game/gameplay/GameRules.h"
 #include "game/gameplay/GameServices.h"
 #include "platform/core/GameObject.h"
@@ -10,7 +11,6 @@
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
-#include "scenes/SceneNames.h"
 
 namespace bix {
 

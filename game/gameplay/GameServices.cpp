@@ -1,5 +1,6 @@
 #include "game/gameplay/GameServices.h"
 
+#include "core/achievements/Logros.h"
 #include "core/analytics/BixAlerts.h"
 #include "core/backend/PlayFabController.h"
 #include "core/profile/Bix.h"
@@ -9,7 +10,6 @@
 #include "core/ui/ObjExplosion.h"
 #include "core/ui/Screenshake.h"
 #include "core/ui/TopUI.h"
-#include "home/achievements/Logros.h"
 #include "platform/anim/TweenPosition.h"
 #include "platform/app/Settings.h"
 #include "platform/core/GameObject.h"

@@ -1,6 +1,7 @@
 #include "game/gameplay/NScoreScreen.h"
 
-#include "game/catalogue/BixGame.h"
+#include "core/catalogue/BixGame.h"
+#include "core/startup/SceneNames.h"
 #include "game/gameplay/GameControllerClass.h"
 #include "game/gameplay/GameServices.h"
 #include "game/gameplay/NTimeBar.h"
@@ -17,7 +18,6 @@
 #include "platform/render/Label.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/LocalizedLabel.h"
-#include "scenes/SceneNames.h"
 
 namespace bix {
 

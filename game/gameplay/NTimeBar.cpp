@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/startup/SceneNames.h"
 #include "core/ui/ScreenHooks.h"
 #include "game/gameplay/GameControllerClass.h"
 #include "game/gameplay/GameRules.h"
@@ -21,7 +22,6 @@
 #include "platform/render/Sprite.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/LocalizedLabel.h"
-#include "scenes/SceneNames.h"
 
 namespace bix {
 

@@ -1,10 +1,10 @@
 #include "game/gameplay/pop_no_vidas.h"
 
+#include "core/ui/ScreenHooks.h"
 #include "core/ui/pop.h"
 #include "game/gameplay/GameServices.h"
 #include "game/gameplay/NTimeBar.h"
 #include "game/gameplay/TimeBarRules.h"
-#include "home/menu/MenuController.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/Label.h"
 
@@ -53,9 +53,9 @@ void pop_no_vidas::AdClose() {
 void pop_no_vidas::Comprar() {
     if (!clickable) return;
     return_to_gamefile = false;
-    if (MenuController::_menu) {
+    if (auto& shop = ScreenHooks::Get().menuGoShop) {
         if (auto* manager = gameObject().GetComponentInParent<pop>()) manager->ClosePop();
-        MenuController::_menu->GoShop();
+        shop();
     } else if (NTimeBar::_bar) {
         NTimeBar::_bar->GoShop();
     }

@@ -1,7 +1,7 @@
 #include "home/menu/LevelNotice.h"
 
+#include "core/ui/MenuFeedback.h"
 #include "core/ui/pop.h"
-#include "home/menu/MenuFeedback.h"
 
 namespace bix {
 

@@ -1,13 +1,13 @@
 #include "home/menu/MenuController.h"
 
 #include "core/profile/Bix.h"
+#include "core/profile/SeasonalEvents.h"
 #include "core/ui/AudioController.h"
 #include "core/ui/ScreenHooks.h"
 #include "core/ui/TopUI.h"
 #include "core/ui/UnusedAssets.h"
 #include "core/ui/pop.h"
 #include "game/catalogue/MindarooGames.h"
-#include "home/SeasonalEvents.h"
 #include "home/menu/BottomButts.h"
 #include "home/menu/MenuRules.h"
 #include "platform/anim/TweenPosition.h"
@@ -87,6 +87,22 @@ void MenuController::Awake() {
         if (_menu) _menu->GoShop();
     };
     hooks.menuKeepsTopBarOut = [] { return _menu && _menu->get_curr() == MenuRules::kStats; };
+    hooks.menuGoGames = [] {
+        if (_menu) _menu->GoGames();
+    };
+    hooks.menuGoShop = [] {
+        if (_menu) _menu->GoShop();
+    };
+    hooks.menuShowDock = [] {
+        if (_menu && _menu->botUI_tween) _menu->botUI_tween->PlayReverse();
+    };
+    hooks.menuStepAside = [] {
+        if (!_menu) return;
+        if (_menu->botUI_tween) _menu->botUI_tween->PlayForward();
+        _menu->MenuAway();
+        _menu->onMarket = true;
+    };
+    hooks.menuOnMarket = [] { return _menu && _menu->onMarket; };
 
     const int m = MenuRules::StartPage(Prefs::GetInt("MENU", MenuRules::kHome));
     transform().localPosition = Vector3(MenuRules::StripX(m), 0, 0);
@@ -151,6 +167,11 @@ void MenuController::OnDestroy() {
     hooks.menuGoShopZanuis = nullptr;
     hooks.menuGoShopShields = nullptr;
     hooks.menuKeepsTopBarOut = nullptr;
+    hooks.menuGoGames = nullptr;
+    hooks.menuGoShop = nullptr;
+    hooks.menuShowDock = nullptr;
+    hooks.menuStepAside = nullptr;
+    hooks.menuOnMarket = nullptr;
 }
 
 void MenuController::Update() {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/profile/Bix.h"
+#include "core/startup/SceneNames.h"
 #include "core/ui/TopUI.h"
 #include "platform/app/Engine.h"
 #include "platform/core/GameObject.h"
@@ -14,7 +15,6 @@
 #include "platform/core/Prefs.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/World.h"
-#include "scenes/SceneNames.h"
 
 namespace bix::test {
 

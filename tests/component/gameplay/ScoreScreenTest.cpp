@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "component/gameplay/GameFixture.h"
-#include "game/catalogue/BixGame.h"
+#include "core/catalogue/BixGame.h"
 #include "game/gameplay/GameControllerClass.h"
 #include "game/gameplay/GameServices.h"
 #include "game/gameplay/NScoreScreen.h"

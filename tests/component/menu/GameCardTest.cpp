@@ -1,17 +1,17 @@
 // The game card against the local data service: its labels, the weekly and all-time rankings with the
 // player's own row, the statistics page, the benefits rows and Play.
 #include "MenuFixture.h"
+#include "core/catalogue/GamesCatalogue.h"
 #include "core/startup/ServiceEndpoints.h"
 #include "game/catalogue/BtnBenefit_scroll.h"
 #include "game/catalogue/GameCardFormat.h"
 #include "game/catalogue/GameFile.h"
-#include "game/catalogue/GamesCatalogue.h"
 #include "game/catalogue/MindarooGames.h"
+#include "game/catalogue/Ranking_persona.h"
 #include "platform/net/Http.h"
 #include "platform/render/Label.h"
 #include "platform/render/Sprite.h"
 #include "platform/text/Localization.h"
-#include "stats/rankings/Ranking_persona.h"
 
 namespace bix::test {
 namespace {

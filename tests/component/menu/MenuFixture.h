@@ -5,9 +5,10 @@
 #include <memory>
 #include <string>
 
+#include "core/achievements/Logros.h"
 #include "core/profile/Bix.h"
+#include "core/startup/SceneNames.h"
 #include "core/ui/pop.h"
-#include "home/achievements/Logros.h"
 #include "home/menu/MenuController.h"
 #include "platform/app/Engine.h"
 #include "platform/core/GameObject.h"
@@ -17,7 +18,6 @@
 #include "platform/input/Input.h"
 #include "platform/render/Screen.h"
 #include "platform/script/ScriptHooks.h"
-#include "scenes/SceneNames.h"
 
 namespace bix::test {
 

@@ -1,7 +1,7 @@
 // The profile's rules on a live profile: lives with their deadline and stored count, starting a game,
 // currency, experience and levels, the bean, percentiles, identity.
 #include "ProfileFixture.h"
-#include "scenes/SceneNames.h"
+#include "core/startup/SceneNames.h"
 
 namespace bix::test {
 namespace {

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "core/achievements/Logros.h"
 #include "core/profile/Bix.h"
+#include "core/profile/NoticationController.h"
 #include "core/save/DeadlineText.h"
 #include "core/save/OfflineSqlScript.h"
 #include "core/save/TimeController.h"
-#include "home/achievements/Logros.h"
-#include "home/notifications/NoticationController.h"
 #include "platform/app/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Prefs.h"

@@ -5,6 +5,7 @@
 
 #include "ProfileFixture.h"
 #include "core/startup/OutTime.h"
+#include "core/startup/SceneNames.h"
 #include "core/ui/AudioController.h"
 #include "core/ui/TopUI.h"
 #include "platform/anim/TweenPosition.h"
@@ -13,7 +14,6 @@
 #include "platform/core/Time.h"
 #include "platform/device/Device.h"
 #include "platform/input/TapArea.h"
-#include "scenes/SceneNames.h"
 
 namespace bix::test {
 namespace {

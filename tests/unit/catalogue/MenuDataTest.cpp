@@ -4,11 +4,11 @@
 
 #include <filesystem>
 
-#include "game/catalogue/GamesCatalogue.h"
+#include "core/catalogue/GamesCatalogue.h"
+#include "game/catalogue/Capacidad.h"
 #include "game/catalogue/GamesMenuOrder.h"
 #include "platform/core/Paths.h"
 #include "platform/text/Localization.h"
-#include "stats/capacities/Capacidad.h"
 
 namespace bix {
 namespace {

@@ -3,11 +3,11 @@
 
 #include <set>
 
-#include "avatar/wardrobe/AvatarItem.h"
+#include "core/achievements/Logros.h"
+#include "core/catalogue/GamesCatalogue.h"
+#include "core/profile/AvatarItem.h"
 #include "core/profile/ProfileSetup.h"
-#include "game/catalogue/GamesCatalogue.h"
-#include "home/SeasonalEvents.h"
-#include "home/achievements/Logros.h"
+#include "core/profile/SeasonalEvents.h"
 
 namespace bix {
 namespace {

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "core/profile/Bix.h"
+#include "core/profile/SeasonalDates.h"
 #include "core/startup/GameOfTheDay.h"
 #include "core/startup/OutTime.h"
-#include "home/SeasonalDates.h"
 #include "platform/core/Random.h"
 
 namespace bix {

@@ -7,11 +7,11 @@
 #include "core/startup/Load.h"
 #include "core/startup/LoadProgress.h"
 #include "core/startup/Restart.h"
+#include "core/startup/SceneNames.h"
 #include "core/startup/SplashMessages.h"
 #include "core/startup/StatusCheck.h"
 #include "platform/core/Paths.h"
 #include "platform/text/LocalizationTable.h"
-#include "scenes/SceneNames.h"
 
 namespace bix {
 namespace {

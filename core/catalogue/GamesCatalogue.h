@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "game/catalogue/BixGame.h"
+#include "core/catalogue/BixGame.h"
 
 namespace bix {
 

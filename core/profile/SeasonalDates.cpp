@@ -1,4 +1,4 @@
-#include "home/SeasonalDates.h"
+#include "core/profile/SeasonalDates.h"
 
 #include <algorithm>
 

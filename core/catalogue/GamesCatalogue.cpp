@@ -1,4 +1,4 @@
-#include "game/catalogue/GamesCatalogue.h"
+#include "core/catalogue/GamesCatalogue.h"
 
 #include <nlohmann/json.hpp>
 #include <set>

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "home/SeasonalDates.h"
+#include "core/profile/SeasonalDates.h"
 #include "platform/core/Component.h"
 
 namespace bix {

@@ -1,4 +1,4 @@
-#include "game/catalogue/BixGame.h"
+#include "core/catalogue/BixGame.h"
 
 namespace bix {
 

@@ -1,4 +1,4 @@
-#include "game/gameplay/GameSceneBuilder.h"
+#include "scenes/GameSceneBuilder.h"
 
 #include "game/gameplay/BuildKit.h"
 #include "game/gameplay/GameLoader.h"

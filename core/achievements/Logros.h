@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "home/achievements/Logro.h"
+#include "core/achievements/Logro.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 

@@ -1,4 +1,4 @@
-#include "home/SeasonalEvents.h"
+#include "core/profile/SeasonalEvents.h"
 
 #include <ctime>
 #include <nlohmann/json.hpp>

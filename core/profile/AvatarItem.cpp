@@ -1,4 +1,4 @@
-#include "avatar/wardrobe/AvatarItem.h"
+#include "core/profile/AvatarItem.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,6 +1,6 @@
-#include "home/achievements/Logro.h"
+#include "core/achievements/Logro.h"
 
-#include "home/achievements/Logros.h"
+#include "core/achievements/Logros.h"
 
 namespace bix {
 

@@ -1,4 +1,4 @@
-#include "stats/capacities/Capacidad.h"
+#include "game/catalogue/Capacidad.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,4 +1,4 @@
-#include "home/achievements/Logros.h"
+#include "core/achievements/Logros.h"
 
 #include <algorithm>
 #include <nlohmann/json.hpp>

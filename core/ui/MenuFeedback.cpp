@@ -1,4 +1,4 @@
-#include "home/menu/MenuFeedback.h"
+#include "core/ui/MenuFeedback.h"
 
 #include "core/analytics/BixAlerts.h"
 #include "core/profile/Bix.h"
