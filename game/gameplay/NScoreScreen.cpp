@@ -39,6 +39,8 @@ void NScoreScreen::Start() {
 void NScoreScreen::OnEnd(int game_index, int zanahuis, int precision, float speed, int total_time,
                          GameObject* THEbg, BixGame* game, const std::string& game_name,
                          GameControllerClass* _game) {
+    // The shortcuts would leave the screen behind; Home and Retry switch them on again.
+    GameServices::TopBarButtons(false);
     if (END) return;
     int z = zanahuis;
     const int s = _game ? _game->aciertos_totales : 0;

@@ -87,8 +87,9 @@ void TowerCount::CheckInput() {
     if (!input) return;
     const std::string typed = input->input;
     input->input.clear();
-    // While the true total shows after a mistake, typing it would be a free hit.
-    if (esperando || typed.empty()) return;
+    // A right total typed while the true one shows after a mistake still counts and brings a step at
+    // once; the step already due at the end of the wait comes all the same.
+    if (typed.empty()) return;
     if (typed == std::to_string(result)) {
         float frontY = front_zanuis ? front_zanuis->transform().localPosition.y : 0;
         if (!was_resta && frontY <= 0.55f)

@@ -8,6 +8,7 @@
 #include "game/gameplay/NScoreScreen.h"
 #include "game/gameplay/NumberAnim.h"
 #include "game/gameplay/ToiSaveControllerScript.h"
+#include "platform/input/TapArea.h"
 #include "platform/render/Label.h"
 
 namespace bix::test {
@@ -78,6 +79,22 @@ TEST_F(ScoreScreenTest, FiguresCountToPrecisionSpeedAndTime) {
     EXPECT_EQ(Text("Canvas/Panel/Figures/Precision/Value"), "70%");
     EXPECT_EQ(Text("Canvas/Panel/Figures/Time/Value"), "5 s");
     EXPECT_EQ(Text("Canvas/Panel/Figures/Speed/Value"), "0.5 s");
+}
+
+TEST_F(ScoreScreenTest, TopBarShortcutsAreOffUntilAButtonLeaves) {
+    MakeProfile();
+    // The bar's currency and experience shortcuts, as the menu scene builds them.
+    Transform& bar = world().Create("Bar", &TopUI::_ui->transform()).transform();
+    TapArea* shortcuts[] = {&world().Create("Carrots", &bar).Add<TapArea>(),
+                            &world().Create("Exp", &bar).Add<TapArea>()};
+    LoadGame(2);
+    Finish(3);
+    ASSERT_TRUE(Screen().filled());
+    for (TapArea* a : shortcuts) EXPECT_FALSE(a->enabled()) << "they would leave the screen behind";
+    Frames(150);
+    for (TapArea* a : shortcuts) EXPECT_FALSE(a->enabled()) << "still off once the bar is back";
+    Screen().GoRetry();
+    for (TapArea* a : shortcuts) EXPECT_TRUE(a->enabled());
 }
 
 TEST_F(ScoreScreenTest, ARecordNeedsMoreThanTheOldBestAndReloadsOnlyAfterTheUpload) {

@@ -93,17 +93,35 @@ TEST_F(TowerCountTest, WrongAnswerShowsTheTotalAndWaits) {
     Seconds(0.25);
     EXPECT_EQ(g.TOI->errores, 1);  // counted 0.19 s after the answer
 
-    // Typing the total now on show earns nothing, and brings no extra step.
-    Type(g, total);
-    EXPECT_EQ(g.aciertos_totales, 0);
-    EXPECT_EQ(g.step(), step);
     Seconds(3.1);
     EXPECT_EQ(g.step(), step);
+    EXPECT_EQ(g.total(), total);
     Seconds(0.2);
     EXPECT_NE(g.total(), total);  // the next step came 3.5 s after the answer
     EXPECT_FALSE(g.waitingAfterError());
     Type(g, g.total());
     EXPECT_EQ(g.aciertos_totales, 1);
+}
+
+TEST_F(TowerCountTest, RightAnswerDuringTheWaitCountsAndTheDueStepStillComes) {
+    auto& g = Make();
+    Seconds(4.6);
+    Type(g, g.total());
+    Type(g, g.total());  // clock running from here
+    int total = g.total();
+    Type(g, total + 1);
+    Seconds(1);
+    EXPECT_EQ(g.moonText(), std::to_string(total));
+
+    Type(g, total);  // the total on show, typed during the wait
+    EXPECT_EQ(g.aciertos_totales, 1);
+    int afterHit = g.total();
+    EXPECT_NE(afterHit, total) << "the right answer brings its step at once";
+    Seconds(2.3);
+    EXPECT_EQ(g.total(), afterHit);
+    Seconds(0.3);
+    EXPECT_NE(g.total(), afterHit) << "the step due 3.5 s after the mistake comes too";
+    EXPECT_EQ(g.TOI->errores, 1);
 }
 
 TEST_F(TowerCountTest, EmptyConfirmAndTheNinthDigit) {
