@@ -1,14 +1,22 @@
 // Scenario commands for the boot and the top bar: the app going away and back, a player who already
 // plays, and a paid game start.
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "core/profile/Bix.h"
 #include "core/save/OfflineSqlScript.h"
+#include "core/startup/SceneNames.h"
 #include "core/startup/ServiceEndpoints.h"
 #include "core/ui/TopUI.h"
 #include "platform/app/Engine.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/Paths.h"
+#include "platform/core/Prefs.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/World.h"
 #include "platform/net/Http.h"
 #include "platform/script/ScriptRunner.h"
 
@@ -67,10 +75,49 @@ bool PauseCommand(const std::vector<std::string>& a, std::string&) {
     return true;
 }
 
+// reboot [prefs|save] [truncate|pages|garbage|missing]: the app closed and started again, the named
+// file damaged in between (the embedded service keeps running, as a remote one would).
+bool RebootCommand(const std::vector<std::string>& a, std::string& why) {
+    namespace fs = std::filesystem;
+    if (a.size() != 1 && a.size() != 3) return why = "reboot [prefs|save KIND]", false;
+    World& w = World::Get();
+    for (const char* name :
+         {"Vore", "DB Manager", "_AudioController", "TimeController", "Screenshake", "Logros"})
+        if (GameObject* go = w.Find(name, true)) w.Destroy(*go);
+    if (Engine* e = Engine::Current()) e->StepFixed();  // the save is closed once its object is gone
+    if (a.size() == 3) {
+        const bool prefs = a[1] == "prefs";
+        if (!prefs && a[1] != "save") return why = "reboot: prefs or save", false;
+        const std::string prefsPath = Prefs::path();
+        if (prefs) Prefs::Close();
+        const fs::path file =
+            prefs ? fs::path(prefsPath) : fs::path(Paths::Data()) / OfflineSqlScript::kFileName;
+        std::error_code ec;
+        if (a[2] == "truncate") {
+            fs::resize_file(file, fs::file_size(file, ec) / 2 + 7, ec);
+        } else if (a[2] == "pages") {
+            std::fstream f(file, std::ios::in | std::ios::out | std::ios::binary);
+            f.seekp(4096);
+            f << std::string(4096, 'Z');
+        } else if (a[2] == "garbage") {
+            std::ofstream(file, std::ios::trunc | std::ios::binary) << "\x01garbage, not what was saved";
+        } else if (a[2] == "missing") {
+            fs::remove(file, ec);
+        } else {
+            return why = "reboot: truncate, pages, garbage or missing", false;
+        }
+        if (ec) return why = "reboot: " + ec.message(), false;
+        if (prefs) Prefs::Open(prefsPath);
+    }
+    SceneManager::LoadScene(kBootScene);
+    return true;
+}
+
 const bool registered = [] {
     ScriptRunner::RegisterCommand("player", PlayerCommand);
     ScriptRunner::RegisterCommand("play", PlayCommand);
     ScriptRunner::RegisterCommand("pause", PauseCommand);
+    ScriptRunner::RegisterCommand("reboot", RebootCommand);
     ScriptRunner::RegisterCommand("resume", PauseCommand);
     return true;
 }();

@@ -510,6 +510,7 @@ void Bix::LoadData() {
     const OffUserClass& user = **row;
     idbix = user.idServer;
     alias_name = user.alias;
+    OfflineSqlScript::RememberAccount(idbix, alias_name);
     Prefs::SetInt("NameSet", alias_name != "vacio" ? 1 : 0);
     std::string excluded = Settings::Get(kExcludedAccount);
     int excludedId = 0;

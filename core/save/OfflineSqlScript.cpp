@@ -13,7 +13,10 @@
 
 namespace bix {
 namespace {
-constexpr int kNotADatabase = 26;  // the engine's code for a file that is no database
+constexpr int kCorrupt = 11;       // the engine's codes for a damaged file
+constexpr int kNotADatabase = 26;  // and for one that is no database
+constexpr const char* kAccountKey = "cuenta_id";
+constexpr const char* kAliasKey = "cuenta_alias";
 
 OffUserClass ReadUser(const Row& r) {
     OffUserClass u;
@@ -76,22 +79,91 @@ void OfflineSqlScript::Awake() {
     }
 }
 
+// Why an existing file cannot be used as the save, or empty when it can. A busy or newer file is
+// not damage: it is left alone and reported as an error.
+std::string OfflineSqlScript::Damage(bool existed, const SqlResult<Database>& db) {
+    if (!db) {
+        int code = db.status().code() & 0xff;
+        return existed && (code == kCorrupt || code == kNotADatabase) ? db.error() : std::string();
+    }
+    if (!existed) return {};
+    Database& open = const_cast<Database&>(*db);
+    auto check =
+        open.QueryFirst<std::string>("PRAGMA integrity_check", {}, [](const Row& r) { return r.Text(0); });
+    if (!check) return (check.status().code() & 0xff) == kCorrupt ? check.error() : std::string();
+    if (check->value_or("") != "ok") return "integrity check: " + check->value_or("no answer");
+    auto row =
+        open.QueryFirst<int64_t>("SELECT COUNT(*) FROM User", {}, [](const Row& r) { return r.Int64(0); });
+    if (!row) return row.error();
+    return {};
+}
+
 SqlStatus OfflineSqlScript::Open() {
     std::error_code ec;
-    firstStart_ = !std::filesystem::exists(path_, ec) || std::filesystem::file_size(path_, ec) == 0;
+    const bool existed = std::filesystem::exists(path_, ec) && std::filesystem::file_size(path_, ec) > 0;
     auto db = Database::Open(path_, Schema());
-    if (!db && (db.status().code() & 0xff) == kNotADatabase) {
-        // Not a database at all: keep the file aside for inspection and start a fresh save.
-        std::error_code ec;
-        std::string aside = path_ + ".bad";
-        std::filesystem::rename(path_, aside, ec);
-        LogError("la base de datos local no es válida; guardada como " + aside);
+    std::string damage = Damage(existed, db);
+    if (!damage.empty() || (!existed && Prefs::HasKey(kAccountKey))) {
+        if (db) db->Close();
+        Recover(damage.empty() ? "the save file was missing" : damage, existed);
         db = Database::Open(path_, Schema());
     }
+    firstStart_ = !existed && !damage_;
     if (!db) return db.status();
     dbManager = std::move(db).value();
     // A killed process must leave the last committed state whole.
-    return dbManager.Execute("PRAGMA synchronous = FULL");
+    SqlStatus s = dbManager.Execute("PRAGMA synchronous = FULL");
+    if (s && damage_ && damage_->accountRecovered) {
+        // The account comes back with what the damaged file still told; the rest is the service's.
+        s = dbManager.Execute(
+            "INSERT INTO User (idServer, alias, vidas, escudo, tiempoRest) VALUES (?, ?, ?, ?, ?)",
+            {Prefs::GetInt(kAccountKey, -1), Prefs::GetString(kAliasKey, "vacio"), ProfileMax(), NowText(),
+             salvagedLives_.value_or(NowText())});
+    }
+    return s;
+}
+
+// Sets the damaged file aside (never over an earlier one), reads what it can from it, and decides
+// what the fresh save starts from: the account of the damaged file, else the remembered one.
+void OfflineSqlScript::Recover(std::string reason, bool existed) {
+    SaveDamage d{std::move(reason), {}, false, false};
+    std::error_code ec;
+    if (existed) {
+        std::string aside = path_ + ".bad";
+        for (int n = 1; std::filesystem::exists(aside, ec); ++n) aside = path_ + ".bad" + std::to_string(n);
+        std::filesystem::rename(path_, aside, ec);
+        if (ec) {
+            std::filesystem::copy_file(path_, aside, ec);
+            std::filesystem::remove(path_, ec);
+        }
+        for (const char* side : {"-journal", "-wal", "-shm"}) std::filesystem::remove(path_ + side, ec);
+        d.keptAs = aside;
+        // Damaged pages often spare the small account table: take what still reads.
+        if (auto bad = Database::Open(aside)) {
+            auto row = bad->QueryFirst<OffUserClass>("SELECT * FROM User ORDER BY Id", {}, ReadUser);
+            if (row && row->has_value() && (*row)->idServer > 0) {
+                RememberAccount((*row)->idServer, (*row)->alias);
+                if ((*row)->tiempoRest && DeadlineText::Parse(*(*row)->tiempoRest)) {
+                    salvagedLives_ = *(*row)->tiempoRest;
+                    d.livesRecovered = true;
+                }
+            }
+        }
+    }
+    d.accountRecovered = Prefs::GetInt(kAccountKey, -1) > 0;
+    LogError("la partida guardada no se puede usar (" + d.reason + ")" +
+             (d.keptAs.empty() ? std::string() : "; guardada como " + d.keptAs) +
+             (d.accountRecovered ? "; se recupera la cuenta " + std::to_string(Prefs::GetInt(kAccountKey))
+                                 : "; no se conoce la cuenta"));
+    damage_ = d;
+}
+
+void OfflineSqlScript::RememberAccount(int id, const std::string& alias) {
+    if (id <= 0) return;
+    if (Prefs::GetInt(kAccountKey, -1) == id && Prefs::GetString(kAliasKey) == alias) return;
+    Prefs::SetInt(kAccountKey, id);
+    Prefs::SetString(kAliasKey, alias);
+    Prefs::Save();
 }
 
 SqlStatus OfflineSqlScript::Write(const char* what, const std::function<SqlStatus()>& body) {
@@ -141,7 +213,10 @@ SqlStatus OfflineSqlScript::GuardarData(int thyid, const std::string& thyalias, 
             {thyid, thyalias, ProfileMax(), escudo, NowText()});
     });
     // Reload from what is stored now: the new row, or the account that was already there.
-    if (s && Bix::_bix) Bix::_bix->LoadData();
+    if (s && Bix::_bix)
+        Bix::_bix->LoadData();
+    else if (s)
+        RememberAccount(thyid, thyalias);
     return s;
 }
 

@@ -9,6 +9,14 @@
 
 namespace bix {
 
+// What a start found wrong with the save file, and what it could bring back.
+struct SaveDamage {
+    std::string reason;     // what was wrong, for the log
+    std::string keptAs;     // where the damaged file was set aside; empty when it was missing
+    bool accountRecovered;  // the account is known again; its progress comes from the data service
+    bool livesRecovered;    // the lives deadline could be read from the damaged file
+};
+
 // The local save: the User row and the Cheats mirror in a small SQLite file in the data folder.
 // Every write is its own transaction; a failure is logged and reported, never thrown.
 class OfflineSqlScript : public Component {
@@ -38,6 +46,12 @@ public:
     SqlStatus Together(const char* what, const std::function<void()>& writes);
 
     bool isOpen() const { return dbManager.isOpen(); }
+    // The damage found when the save was opened, until the player has been told.
+    const std::optional<SaveDamage>& damage() const { return damage_; }
+    void DamageShown() { damage_.reset(); }
+    // The account this device plays as, also kept in the preferences: a save that is lost or
+    // damaged later can still be brought back from the data service.
+    static void RememberAccount(int id, const std::string& alias);
     const std::string& path() const { return path_; }
 
     // The first-start wipe belongs to a true first start only: this run created the save file, no
@@ -50,9 +64,13 @@ public:
 
 private:
     SqlStatus Open();
+    std::string Damage(bool existed, const SqlResult<Database>& db);
+    void Recover(std::string reason, bool existed);
     SqlStatus Write(const char* what, const std::function<SqlStatus()>& body);
     std::string path_;
     bool firstStart_ = false;  // this run made the file
+    std::optional<SaveDamage> damage_;
+    std::optional<std::string> salvagedLives_;  // the lives deadline read from a damaged file
 };
 
 }  // namespace bix

@@ -1,6 +1,7 @@
 #include "core/startup/Restart.h"
 
 #include "core/startup/SceneNames.h"
+#include "core/startup/pass_to_islands.h"
 #include "platform/app/Settings.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -19,7 +20,8 @@ constexpr const char* kPersistent[] = {"Vore",           "DB Manager",  "_AudioC
 const MethodTable& Restart::Methods() const {
     static const auto table = MethodTable::Of<Restart>({{"FOO", &Restart::FOO},
                                                         {"UPDATE_GAME", &Restart::UPDATE_GAME},
-                                                        {"REPORT_MAIL", &Restart::REPORT_MAIL}});
+                                                        {"REPORT_MAIL", &Restart::REPORT_MAIL},
+                                                        {"SEGUIR", &Restart::SEGUIR}});
     return table;
 }
 
@@ -28,6 +30,10 @@ void Restart::FOO() {
     for (const char* name : kPersistent)
         if (GameObject* go = w.Find(name, true)) w.Destroy(*go);
     SceneManager::LoadScene(kBootScene);
+}
+
+void Restart::SEGUIR() {
+    if (auto* splash = GetComponent<pass_to_islands>()) splash->Continue();
 }
 
 void Restart::UPDATE_GAME() {

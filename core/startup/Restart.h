@@ -12,6 +12,7 @@ public:
     void FOO();          // restart: drop the persistent objects and load the boot scene again
     void UPDATE_GAME();  // the store page of this platform
     void REPORT_MAIL();  // a support mail draft
+    void SEGUIR();       // a notice read: the splash goes on with the start
 
     // Form escaping (a space becomes "+"), then every "+" written as "%20" for mail clients.
     static std::string MyEscapeURL(std::string_view text);

@@ -3,6 +3,7 @@
 #include "core/profile/Bix.h"
 #include "core/profile/ProfileRemote.h"
 #include "core/profile/SeasonalEvents.h"
+#include "core/save/OfflineSqlScript.h"
 #include "core/startup/ServiceEndpoints.h"
 #include "core/startup/StatusCheck.h"
 #include "core/ui/AudioController.h"
@@ -116,11 +117,32 @@ Routine pass_to_islands::StatusRoutine() {
         case AppStatusVerdict::Run:
             break;
     }
+    // A damaged save is told before the profile loads, so the player knows what came back.
+    if (auto* save = OfflineSqlScript::_OfflineSave.get(); save && save->damage()) {
+        const SaveDamage d = *save->damage();
+        const char* body = !d.accountRecovered ? "PopUps/SaveLost"
+                           : d.livesRecovered  ? "PopUps/SaveRecovered"
+                                               : "PopUps/SaveRecoveredNoLives";
+        co_await ShowNotice(Terms::Get("PopUps/SaveDamaged_Title"), Terms::Get(body));
+        if ((save = OfflineSqlScript::_OfflineSave.get())) save->DamageShown();
+    }
     co_await WaitForSeconds(4.5f);
     if ((bix = Bix::_bix.get())) bix->LoadData();
     // Straight to the engine's analytics service, as the boot always did.
     AnalyticsService1::CustomEvent("Splash", {});
     SetActive(Loading, true);
+}
+
+Routine pass_to_islands::ShowNotice(const std::string& title, const std::string& body) {
+    continued_ = false;
+    ShowPopUp(title, 0, "", body, Terms::Get("PopUps/btn_Continuar"), "SEGUIR", ErrorServer);
+    while (!continued_) co_await NextFrame{};
+    SetActive(popUp, false);
+    SetActive(ErrorServer, false);
+}
+
+void pass_to_islands::Continue() {
+    continued_ = true;
 }
 
 void pass_to_islands::CheckServerError() {

@@ -38,12 +38,15 @@ public:
     void SlowLoad();
     void SlowLoadCheck();
     void CheckServerError();
+    void Continue();  // the player has read a notice that lets the start go on
 
     void Start() override;
     const MethodTable& Methods() const override;
 
 private:
     Routine StatusRoutine();
+    Routine ShowNotice(const std::string& title, const std::string& body);
+    bool continued_ = false;
     void ShowPopUp(const std::string& title, int colour, const std::string& sub, const std::string& body,
                    const std::string& caption, const std::string& method, Ref<GameObject> content);
 };
