@@ -82,6 +82,23 @@ void RenderContext::FillRect(Vector2 center, Vector2 size, float angleDeg, Color
     SDL_RenderGeometry(renderer_, nullptr, v, 4, idx, 6);
 }
 
+void RenderContext::FillGeometry(const Vector2* points, const Color* colors, int count, const int* indices,
+                                 int indexCount, Color tint) {
+    if (!renderer_ || count <= 0 || indexCount < 3) return;
+    tint.a *= state_.alpha;
+    if (tint.a <= 0) return;
+    std::vector<SDL_Vertex> v(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        Vector2 p = Screen::ToSDL(ToScreen(Vector3(points[i])));
+        v[static_cast<size_t>(i)] = {{p.x, p.y}, ToSDL(colors[i] * tint), {0, 0}};
+    }
+    // Indices outside the vertices would read past them inside SDL: such a mesh is not drawn.
+    for (int k = 0; k < indexCount; ++k)
+        if (indices[k] < 0 || indices[k] >= count) return;
+    ++drawCalls_;
+    SDL_RenderGeometry(renderer_, nullptr, v.data(), count, indices, indexCount - indexCount % 3);
+}
+
 SDL_Texture* RenderContext::Disc(int d) {
     auto it = discs_.find(d);
     if (it != discs_.end()) return it->second;

@@ -37,6 +37,10 @@ public:
 
     void FillRect(Vector2 center, Vector2 size, float angleDeg, Color c);
     void FillCircle(Vector2 center, float radius, Color c);
+    // Triangles with a colour per vertex, blended across each face; points in this drawable's space,
+    // three indices a triangle. Colours are multiplied by `tint` and the inherited alpha.
+    void FillGeometry(const Vector2* points, const Color* colors, int count, const int* indices,
+                      int indexCount, Color tint = Color::white());
     // A textured quad; pivot is the point of the quad at `at` (0.5, 0.5 the centre), rotation about it.
     void DrawTexture(SDL_Texture* tex, const TexRect* src, Vector3 at, Vector2 size, float angleDeg, Color c,
                      Vector2 pivot = {0.5f, 0.5f});
