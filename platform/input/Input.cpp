@@ -14,6 +14,7 @@ struct State {
     Vector2 mouse;
     std::vector<Touch> touches;
     std::vector<Touch> pendingEnds;
+    std::vector<int> fresh;  // fingers changed since the last frame ended (window events between frames)
     std::string text;
     bool textOn = false;
     int swipe = 0;
@@ -27,6 +28,14 @@ size_t I(Key k) {
 }
 bool ValidButton(int b) {
     return b >= 0 && b < 3;
+}
+void MarkFresh(int id) {
+    auto& f = S().fresh;
+    if (std::find(f.begin(), f.end(), id) == f.end()) f.push_back(id);
+}
+bool IsFresh(int id) {
+    auto& f = S().fresh;
+    return std::find(f.begin(), f.end(), id) != f.end();
 }
 Touch* Find(int id) {
     for (auto& t : S().touches)
@@ -117,6 +126,7 @@ void Input::InjectTouch(int id, Vector2 p, bool down) {
     auto& s = S();
     if (Touch* t = Find(id)) {
         if (!(t->position == p)) {
+            MarkFresh(id);
             t->deltaPosition += p - t->position;
             t->position = p;
             if (t->phase != TouchPhase::Began) t->phase = TouchPhase::Moved;
@@ -125,6 +135,7 @@ void Input::InjectTouch(int id, Vector2 p, bool down) {
     }
     if (!down) return;
     s.touches.push_back({id, p, {0, 0}, TouchPhase::Began});
+    MarkFresh(id);
 }
 
 void Input::InjectTouchEnd(int id, Vector2 p, bool canceled) {
@@ -138,6 +149,7 @@ void Input::InjectTouchEnd(int id, Vector2 p, bool canceled) {
     t->deltaPosition += p - t->position;
     t->position = p;
     t->phase = canceled ? TouchPhase::Canceled : TouchPhase::Ended;
+    MarkFresh(id);
 }
 
 void Input::SetSwipe(int direction) {
@@ -146,24 +158,34 @@ void Input::SetSwipe(int direction) {
 
 void Input::BeginFrame() {
     auto& s = S();
+    // What the window reported since the last frame is this frame's news: a finger that went down,
+    // moved or lifted between frames keeps its phase for this frame instead of being aged at once.
     std::erase_if(s.touches, [](const Touch& t) {
-        return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
+        return (t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled) && !IsFresh(t.fingerId);
     });
     for (auto& t : s.touches) {
+        if (IsFresh(t.fingerId)) continue;
         t.phase = TouchPhase::Stationary;
         t.deltaPosition = {0, 0};
     }
+    std::vector<Touch> later;
     for (auto& e : s.pendingEnds)
         if (Touch* t = Find(e.fingerId)) {
+            // Down and up between the same two frames: it shows Began now and ends on the next frame.
+            if (t->phase == TouchPhase::Began && IsFresh(e.fingerId)) {
+                later.push_back(e);
+                continue;
+            }
             t->deltaPosition = e.position - t->position;
             t->position = e.position;
             t->phase = e.phase;
         }
-    s.pendingEnds.clear();
+    s.pendingEnds = std::move(later);
 }
 
 void Input::EndFrame() {
     auto& s = S();
+    s.fresh.clear();
     s.down.fill(false);
     s.up.fill(false);
     s.mDown.fill(false);

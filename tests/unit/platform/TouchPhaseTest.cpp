@@ -1,0 +1,62 @@
+// Finger phases as a frame sees them, whether the window reported the finger between frames or the
+// pointer module injected it inside the frame.
+#include <gtest/gtest.h>
+
+#include "platform/input/Input.h"
+
+namespace bix {
+namespace {
+
+class TouchPhaseTest : public ::testing::Test {
+protected:
+    void SetUp() override { Input::Reset(); }
+    void TearDown() override { Input::Reset(); }
+    static TouchPhase Phase() { return Input::touches().at(0).phase; }
+};
+
+TEST_F(TouchPhaseTest, AFingerReportedBetweenFramesKeepsEachPhaseForOneFrame) {
+    Input::InjectTouch(3, {10, 10}, true);
+    Input::BeginFrame();
+    ASSERT_EQ(Input::touchCount(), 1);
+    EXPECT_EQ(Phase(), TouchPhase::Began);
+    Input::EndFrame();
+    Input::BeginFrame();
+    EXPECT_EQ(Phase(), TouchPhase::Stationary);
+    Input::EndFrame();
+    Input::InjectTouch(3, {20, 10}, true);
+    Input::BeginFrame();
+    EXPECT_EQ(Phase(), TouchPhase::Moved);
+    EXPECT_EQ(Input::touches()[0].deltaPosition.x, 10);
+    Input::EndFrame();
+    Input::InjectTouchEnd(3, {20, 10});
+    Input::BeginFrame();
+    ASSERT_EQ(Input::touchCount(), 1);
+    EXPECT_EQ(Phase(), TouchPhase::Ended);
+    Input::EndFrame();
+    Input::BeginFrame();
+    EXPECT_EQ(Input::touchCount(), 0);
+}
+
+TEST_F(TouchPhaseTest, DownAndUpBetweenTheSameFramesShowsBeganThenEnded) {
+    Input::InjectTouch(1, {5, 5}, true);
+    Input::InjectTouchEnd(1, {5, 5});
+    Input::BeginFrame();
+    EXPECT_EQ(Phase(), TouchPhase::Began);
+    Input::EndFrame();
+    Input::BeginFrame();
+    EXPECT_EQ(Phase(), TouchPhase::Ended);
+    Input::EndFrame();
+}
+
+TEST_F(TouchPhaseTest, AFingerInjectedInsideAFrameAgesAtTheNextOne) {
+    Input::BeginFrame();
+    Input::InjectTouch(0, {5, 5}, true);
+    EXPECT_EQ(Phase(), TouchPhase::Began);
+    Input::EndFrame();
+    Input::BeginFrame();
+    EXPECT_EQ(Phase(), TouchPhase::Stationary);
+    Input::EndFrame();
+}
+
+}  // namespace
+}  // namespace bix
