@@ -14,10 +14,18 @@ namespace bix {
 BixPool_obj::Launch BixPool_obj::LaunchFrom(int edge, float along, Vector2 target, float speed, Vector3 s) {
     Launch l;
     switch (edge) {
-        case 0: l.position = {along, s.y, 0}; break;
-        case 1: l.position = {along, -s.y, 0}; break;
-        case 2: l.position = {s.x, along, 0}; break;
-        default: l.position = {-s.x, along, 0}; break;
+        case 0:
+            l.position = {along, s.y, 0};
+            break;
+        case 1:
+            l.position = {along, -s.y, 0};
+            break;
+        case 2:
+            l.position = {s.x, along, 0};
+            break;
+        default:
+            l.position = {-s.x, along, 0};
+            break;
     }
     Vector2 d{target.x - l.position.x, target.y - l.position.y};
     float len = std::sqrt(d.x * d.x + d.y * d.y);
