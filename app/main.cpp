@@ -65,7 +65,12 @@ int main(int argc, char** argv) {
     } else if (opt.headless) {
         long frames = 1;
         if (auto f = CommandLine::Get("frames")) frames = std::strtol(f->c_str(), nullptr, 10);
-        engine.RunFrames(static_cast<int>(frames));
+        // Only the last frame is drawn: it is the one a run for a picture or a measure looks at.
+        if (frames > 0) {
+            engine.RunFrames(static_cast<int>(frames) - 1);
+            engine.RequestDraw();
+            engine.RunFrames(1);
+        }
     } else {
         code = engine.RunWindowed();
     }

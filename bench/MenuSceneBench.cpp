@@ -24,6 +24,7 @@ void BM_MenuGamesPageFrame(benchmark::State& state) {
     std::filesystem::remove_all(dir);
     EngineOptions o;
     o.headless = true;
+    o.drawEveryFrame = true;  // the frame measured includes its drawing
     o.dataDir = dir.string();
     o.width = 540;
     o.height = 960;

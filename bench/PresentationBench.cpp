@@ -21,6 +21,7 @@ std::string TempDir() {
 void GalleryFrame(benchmark::State& state) {
     EngineOptions o;
     o.headless = true;
+    o.drawEveryFrame = true;  // the frame measured includes its drawing
     o.dataDir = TempDir();
     o.width = static_cast<int>(state.range(0));
     o.height = static_cast<int>(state.range(1));
@@ -36,6 +37,7 @@ BENCHMARK(GalleryFrame)->Args({540, 960})->Args({1080, 1920})->Unit(benchmark::k
 EngineOptions SmallHeadless() {
     EngineOptions o;
     o.headless = true;
+    o.drawEveryFrame = true;  // the frame measured includes its drawing
     o.dataDir = TempDir();
     o.width = 64;
     o.height = 64;

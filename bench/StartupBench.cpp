@@ -24,6 +24,7 @@ bool InMenu() {
 std::unique_ptr<Engine> StartEngine(const fs::path& dir) {
     EngineOptions o;
     o.headless = true;
+    o.drawEveryFrame = true;  // the frame measured includes its drawing
     o.dataDir = dir.string();
     o.seed = 1;
     auto engine = std::make_unique<Engine>(o);

@@ -144,11 +144,11 @@ void Engine::Step(double dt) {
     w.RunRoutines();
     for (auto& m : modules_) m->AfterUpdate();
     w.RunLateUpdates();
-    if (display_.IsOpen()) {
-        Color bg = Camera::main() ? Camera::main()->backgroundColor : Color(0, 0, 0, 1);
-        display_.Clear(bg.R8(), bg.G8(), bg.B8());
-        for (auto& m : modules_) m->Render();
-        display_.Present();
+    if (drawsEveryFrame() || drawRequested_) {
+        Draw();
+        drawRequested_ = false;
+    } else {
+        stale_ = true;
     }
     w.RunEndOfFrame();
     w.FlushDestroyed();
@@ -159,6 +159,19 @@ void Engine::Step(double dt) {
         lastPrefsSave_ = Time::realtimeSinceStartup();
     }
     SceneManager::ProcessPending();
+}
+
+void Engine::Draw() {
+    stale_ = false;
+    if (!display_.IsOpen()) return;
+    Color bg = Camera::main() ? Camera::main()->backgroundColor : Color(0, 0, 0, 1);
+    display_.Clear(bg.R8(), bg.G8(), bg.B8());
+    for (auto& m : modules_) m->Render();
+    display_.Present();
+}
+
+void Engine::DrawIfStale() {
+    if (stale_) Draw();
 }
 
 void Engine::RunFrames(int n) {

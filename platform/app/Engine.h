@@ -18,6 +18,10 @@ struct EngineOptions {
     double fixedStep = 1.0 / 60.0;  // headless frame step
     bool openDisplay = true;        // false for pure logic tests
     double startWallClock = -1;     // virtual clock start (epoch seconds); -1 = now
+    // A window draws every frame. Headless, a frame is drawn only when something looks at it (a
+    // screenshot, a pixel read, a captured share picture, a requested frame), unless this is set:
+    // tests of the drawing itself and the frame benchmarks set it.
+    bool drawEveryFrame = false;
 };
 
 // Owns the frame loop: time, modules, the world's phases, drawing and scene loads.
@@ -38,6 +42,12 @@ public:
     void RunSeconds(double seconds);  // fixed steps covering the time
     int RunWindowed();                // real-time loop until the window closes; exit code
 
+    // The next frame is drawn even headless (the last frame of a headless run).
+    void RequestDraw() { drawRequested_ = true; }
+    // Draws the world as it stands when the last frame was not drawn, so what is read back is current.
+    void DrawIfStale();
+    bool drawsEveryFrame() const { return !options_.headless || options_.drawEveryFrame; }
+
     void RequestQuit() { quit_ = true; }
     bool quitRequested() const { return quit_; }
 
@@ -55,10 +65,12 @@ public:
 
 private:
     void HandleEvent(const SDL_Event& e);
+    void Draw();
     EngineOptions options_;
     Display display_;
     std::vector<std::unique_ptr<EngineModule>> modules_;
     bool quit_ = false, paused_ = false, sdl_ = false;
+    bool drawRequested_ = false, stale_ = false;
     double lastPrefsSave_ = 0;
 };
 

@@ -29,6 +29,7 @@ bool ShareSheet::CaptureScreen(const std::string& path, std::string* error) {
         if (error) *error = "no display to capture";
         return false;
     }
+    engine->DrawIfStale();
     int w = engine->display().width(), h = engine->display().height();
     SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 24, SDL_PIXELFORMAT_RGB24);
     if (!shot) {

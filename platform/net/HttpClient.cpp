@@ -157,6 +157,7 @@ HttpClient::RequestId HttpClient::Send(HttpRequest request, std::shared_ptr<Life
             HttpReply r;
             r.error = invalid;
             finished_.push_back({id, std::move(r)});
+            replied_.notify_all();
             return id;
         }
         incoming_.push_back({id, std::move(request)});
@@ -183,6 +184,11 @@ void HttpClient::CancelAll() {
 
 size_t HttpClient::inFlight() const {
     return waiting_.size();
+}
+
+bool HttpClient::WaitForReply(std::chrono::milliseconds limit) {
+    std::unique_lock lock(mu_);
+    return replied_.wait_for(lock, limit, [&] { return !finished_.empty() || stop_; }) && !finished_.empty();
 }
 
 size_t HttpClient::Poll() {
@@ -235,6 +241,7 @@ void HttpClient::Run() {
                 r.error = "cannot start the request";
                 std::lock_guard lock(mu_);
                 finished_.push_back({job.id, std::move(r)});
+                replied_.notify_all();
                 continue;
             }
             running.emplace(job.id, std::move(t));
@@ -259,6 +266,7 @@ void HttpClient::Run() {
             running.erase(id);
             std::lock_guard lock(mu_);
             finished_.push_back({id, std::move(reply)});
+            replied_.notify_all();
         }
         curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
     }

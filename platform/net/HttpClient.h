@@ -1,4 +1,6 @@
 #pragma once
+#include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -33,6 +35,8 @@ public:
     // Aborts the requests of dead owners and delivers finished replies; returns how many were delivered.
     size_t Poll();
     size_t inFlight() const;  // sent, not yet delivered or cancelled
+    // Blocks until a reply is ready to be delivered or the time is up; true when one is ready.
+    bool WaitForReply(std::chrono::milliseconds limit);
 
     static constexpr size_t kMaxReplyBytes = 32u << 20;
 
@@ -64,6 +68,7 @@ private:
     std::deque<Job> incoming_;
     std::vector<RequestId> cancels_;
     std::vector<Finished> finished_;
+    std::condition_variable replied_;
     bool stop_ = false;
 
     void* multi_ = nullptr;  // CURLM*, created before the worker starts

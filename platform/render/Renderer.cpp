@@ -66,6 +66,7 @@ void Renderer::Render() {
 }
 
 Color Renderer::ReadPixel(int x, int y) const {
+    if (engine_) engine_->DrawIfStale();
     SDL_Renderer* r = ctx_ ? ctx_->renderer() : nullptr;
     if (!r) return Color::black();
     int w = 0, h = 0;

@@ -174,7 +174,8 @@ bool ScriptRunner::RunLine(const std::vector<std::string>& a, std::string& why) 
     }
     if (cmd == "screenshot") {
         if (!need(2)) return false;
-        engine_.StepFixed();  // make sure the picture reflects the latest state
+        engine_.RequestDraw();  // a headless run draws only the frames someone looks at
+        engine_.StepFixed();    // make sure the picture reflects the latest state
         return engine_.display().SavePNG(a[1], &why);
     }
     if (cmd == "dump") {

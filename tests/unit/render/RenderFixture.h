@@ -26,6 +26,7 @@ protected:
         o.dataDir = dir_.string();
         o.width = w;
         o.height = h;
+        o.drawEveryFrame = true;  // these tests look at every frame
         engine_ = std::make_unique<Engine>(o);
     }
     void SetUp() override { Open(240, 400); }  // aspect 0.6: half-height 1
