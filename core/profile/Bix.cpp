@@ -27,6 +27,7 @@
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/device/Device.h"
+#include "platform/device/LocalNotifications.h"
 #include "platform/input/TapArea.h"
 
 namespace bix {
@@ -377,6 +378,7 @@ void Bix::ActualizarAvatar() {
 }
 
 void Bix::GetSpinBixItem(int tipo, int idx, int zanuis_, const std::string& producto) {
+    LocalNotifications::Cancel(4);  // the bean's reminder: its prize is being taken now
     remote_->GetFreeItem(tipo, idx, zanuis_, producto);
 }
 
