@@ -44,16 +44,19 @@ void NoticationController::ScheduleNotification() {
     for (const Reminder& r : plan.send) {
         const std::string title = Localization::Get(r.titleTerm), text = Localization::Get(r.textTerm);
         if (android) {
-            LocalNotifications::Schedule(CreateNotification(static_cast<double>(r.delaySeconds), 0, title, text));
+            LocalNotifications::Schedule(
+                CreateNotification(static_cast<double>(r.delaySeconds), 0, title, text));
         } else {
-            LocalNotifications::Send(r.id, r.delaySeconds * 1000, title, text, Color(1, 68 / 255.0f, 68 / 255.0f, 1),
-                                     true, true, true, "notify_icon_big");
+            LocalNotifications::Send(r.id, r.delaySeconds * 1000, title, text,
+                                     Color(1, 68 / 255.0f, 68 / 255.0f, 1), true, true, true,
+                                     "notify_icon_big");
         }
     }
 }
 
 NotificationRecord NoticationController::CreateNotification(double fireAfterSec, double repeatInterval,
-                                                            const std::string& title, const std::string& body) {
+                                                            const std::string& title,
+                                                            const std::string& body) {
     NotificationRecord n;
     n.alertBody = body;
     n.title = title;

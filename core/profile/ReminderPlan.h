@@ -6,13 +6,13 @@ namespace bix {
 
 // What the profile looks like when the app goes to the background, as far as reminders care.
 struct ReminderState {
-    bool on = true;             // the "Notifs" setting
-    bool loaded = false;        // the profile's status is "init"
-    float livesLeft = 0;        // seconds until every life is back
-    float shield = 0;           // shield seconds left
-    int bean = -1;              // planted bean tier, -1 for none
-    float beanLeft = 0;         // growth seconds left
-    int idleVariant = 0;        // 0..2, the wording of the five-days reminder
+    bool on = true;       // the "Notifs" setting
+    bool loaded = false;  // the profile's status is "init"
+    float livesLeft = 0;  // seconds until every life is back
+    float shield = 0;     // shield seconds left
+    int bean = -1;        // planted bean tier, -1 for none
+    float beanLeft = 0;   // growth seconds left
+    int idleVariant = 0;  // 0..2, the wording of the five-days reminder
 };
 
 struct Reminder {

@@ -24,7 +24,10 @@ TEST(ReminderPlan, WhichRemindersAPauseSchedules) {
     ReminderState unloaded = st(700, 0, -1, 0);
     unloaded.loaded = false;
     const Case cases[] = {
-        {"lives short, no shield, no bean", st(700.9f, 0, -1, 0), {{1, 700}, {2, 432000}, {3, 172800}}, false},
+        {"lives short, no shield, no bean",
+         st(700.9f, 0, -1, 0),
+         {{1, 700}, {2, 432000}, {3, 172800}},
+         false},
         {"shield left: no lives reminder", st(700, 30, -1, 0), {{2, 432000}, {3, 172800}}, false},
         {"full lives", st(0, 0, -1, 0), {{2, 432000}, {3, 172800}}, false},
         {"bean growing", st(0, 0, 1, 3600), {{2, 432000}, {4, 3600}}, false},
