@@ -7,6 +7,20 @@
 
 namespace bix {
 
+namespace {
+using Lists = std::vector<std::vector<std::string>>;
+
+// A fresh copy of the lists once the draw has used them up; false after a whole copy without one
+// fitting word, since a fresh copy would find none either.
+bool Refill(Lists& copy, const Lists& words, bool& foundInCopy) {
+    if (!copy.empty()) return true;
+    if (!foundInCopy) return false;
+    copy = words;
+    foundInCopy = false;
+    return true;
+}
+}  // namespace
+
 const std::vector<PopWordLevel>& PopWordRules::Levels() {
     static const std::vector<PopWordLevel> rows = {
         {3, 2.0f, 2.1f},  {6, 1.9f, 2.15f},  {6, 1.8f, 2.2f},  {8, 1.7f, 2.25f},
@@ -84,12 +98,7 @@ std::vector<std::string> PopWordRules::DrawOnePerInitial(const std::vector<std::
     auto copy = words;
     bool foundInCopy = false;
     while (static_cast<int>(out.size()) < count) {
-        if (copy.empty()) {
-            // A whole copy without one fitting word: no fresh copy would find one either.
-            if (!foundInCopy) break;
-            copy = words;
-            foundInCopy = false;
-        }
+        if (!Refill(copy, words, foundInCopy)) break;
         int li = Random::Range(0, static_cast<int>(copy.size()));
         std::vector<std::string>& list = copy[li];
         int wi = Random::Range(0, static_cast<int>(list.size()));
@@ -113,11 +122,7 @@ std::vector<std::string> PopWordRules::DrawSeveralPerInitial(
     bool foundInCopy = false;
     const int cap = grid * 3;
     while (static_cast<int>(out.size()) < count) {
-        if (copy.empty()) {
-            if (!foundInCopy) break;
-            copy = words;
-            foundInCopy = false;
-        }
+        if (!Refill(copy, words, foundInCopy)) break;
         int li = Random::Range(0, static_cast<int>(copy.size()));
         std::vector<std::string>& list = copy[li];
         int n = Random::Range(min_rnd, max_rnd);
