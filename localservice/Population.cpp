@@ -96,10 +96,10 @@ SqlStatus Population::Seed(Database& db, const LocalServiceOptions& options, dou
                            r.Range(0, 12),
                            r.Range(-1, 12),
                            r.Range(-1, 12),
-                           r.Range(-1, 20),
+                           r.Range(-1, 21),  // hair 0-8 or a hat 9-20
                            r.Range(-1, 10),
-                           r.Range(-1, 12),
-                           r.Range(0, 5) == 0 ? r.Range(0, 8) : -1,
+                           r.Range(-1, 24),                           // every face
+                           r.Range(0, 5) == 0 ? r.Range(0, 25) : -1,  // one in five wears a costume
                            -1,
                            r.Range(0, 6),
                            now - Population::kSpanDays * 86400 - r.Range(0, 300) * 86400.0};

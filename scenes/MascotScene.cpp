@@ -10,6 +10,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Label.h"
 #include "platform/render/Shape.h"
+#include "platform/render/Sprite.h"
 #include "platform/render/UIRoot.h"
 
 namespace bix {
@@ -65,7 +66,7 @@ struct Sheet {
             l.sortingOrder = 40;
         }
         const int lines = (static_cast<int>(looks.size()) + columns - 1) / columns;
-        y -= cell * static_cast<float>(lines) - rigHeight * 0.45f;
+        y -= cell * static_cast<float>(lines) - rigHeight * 0.3f;
     }
 };
 
@@ -142,6 +143,26 @@ void BuildMascot(Scene& s) {
     }
     sheet.Heading("PalettesHeading", "Colours and patches");
     sheet.Row("Colour", looks, tags);
+
+    // The islands the home page shows, each with a mascot standing on it.
+    sheet.Heading("IslandsHeading", "Islands");
+    GameObject& islands = s.Create("Islands", &root.transform());
+    for (int i = 0; i < LookLimits::Stock().islands; ++i) {
+        GameObject& c = s.Create("Island" + std::to_string(i), &islands.transform());
+        c.transform().localPosition = {-425 + 170.0f * static_cast<float>(i), sheet.y - 40, 0};
+        Sprite& isle = c.Add<Sprite>("Avatar/Islas/isla_" + std::to_string(i) + ".svg", Vector2{166, 93});
+        isle.sortingOrder = 5;
+        LookRigOptions o;
+        o.height = 80;
+        o.ownLook = false;
+        o.idle = false;
+        o.base_order = 10;
+        BixAvatar& rig = BixAvatarRig::Create(c.transform(), o);
+        rig.transform().localPosition = {0, 93 * (0.5f - 190.0f / 560), 0};  // on the island's top
+        AvatarLook l = Plain(i * 2);
+        l.av_hair = i;
+        rig.SetLook(l);
+    }
 }
 
 void BuildMascotCostumes(Scene& s) {

@@ -5,6 +5,7 @@
 
 #include "core/startup/Load.h"
 #include "core/ui/LockEXPnotif.h"
+#include "core/ui/LookRig.h"
 #include "core/ui/pop.h"
 #include "game/catalogue/BtnBenefit_scroll.h"
 #include "game/catalogue/BtnGame.h"
@@ -380,7 +381,14 @@ void BuildRankingRow(GameObject& root) {
     GameObject& medal = Node("Medal", root.transform(), {-350, 0});
     row.rank_medal = Art(medal, "Menu/Card/medal.svg", {92, 92}, 412, 0);
     row.top_position = Text(Node("Position", root.transform(), {-350, 2}), "", 42, kInk, 413, 0, true);
-    row.avatar = Art(Node("Bix", root.transform(), {-230, 0}), "Menu/Card/rank_bix.svg", {100, 92}, 412, 0);
+    // Each row shows its player's own mascot: slots set while the row is hidden, drawn when it shows.
+    LookRigOptions look;
+    look.height = 96;
+    look.base_order = 412;
+    look.ownLook = false;
+    look.redrawOnEnable = true;
+    GameObject& bix = Node("Bix", root.transform(), {-240, -44});
+    row.avatar = LookRig::Create(bix.transform(), look);
     Label& name =
         Shadowed(Text(Node("Name", root.transform(), {-165, 2}), "", 40, Color::white(), 413, 0, true));
     name.align = Label::Align::Left;

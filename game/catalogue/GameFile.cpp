@@ -334,7 +334,23 @@ void GameFile::UpdateRanking() {
             medal->transform().localScale = Vector3(k, k, 0);
         }
         row->look = {spec.body, spec.patch1, spec.patch2, spec.hair, spec.head, spec.costume, spec.ownLook};
+        LookRig* rig = row->avatar.get();
+        if (rig && spec.ownLook) {
+            rig->pasteVorEData();
+        } else if (rig) {
+            AvatarLook look;  // a row carries six slots; the rest stay empty
+            look.av_body = spec.body;
+            look.av_patch1 = spec.patch1;
+            look.av_patch2 = spec.patch2;
+            look.av_hair = spec.hair;
+            look.av_head = spec.head;
+            look.av_costume = spec.costume;
+            rig->SetLook(look);
+        }
+        // The rig draws its slots when the row is shown; a row made just now is showing already.
+        const bool showing = row->gameObject().activeSelf();
         row->gameObject().SetActive(true);
+        if (showing && rig) rig->Swag();
     }
     // With the player among the entries the spare row keeps its colours, hidden.
     if (!plan.playerAppended)

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/ui/LookRig.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 
@@ -9,7 +10,7 @@ class Label;
 class Sprite;
 
 // One row of a ranking list: position, medal, the player's mascot, name and score. The six look slots
-// of the row's mascot are kept with it for the mascot renderer.
+// of the row's mascot are kept with it and drawn by its rig.
 class Ranking_persona : public Component {
 public:
     struct Look {
@@ -17,7 +18,7 @@ public:
         bool own = false;  // the player's own look
     };
 
-    Ref<Sprite> avatar;
+    Ref<LookRig> avatar;  // set up to redraw when the row is shown
     Ref<Label> player_name;
     Ref<Label> score;
     Ref<Label> top_position;
