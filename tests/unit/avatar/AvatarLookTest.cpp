@@ -109,5 +109,45 @@ TEST(AvatarLookTest, EveryHairHatAndFaceTheWardrobeListsHasADrawing) {
     for (int f = 0; f < LookLimits::Stock().faces; ++f) EXPECT_TRUE(Drawn(BixAvatar::FacePath(f))) << f;
 }
 
+TEST(AvatarLookTest, EveryCostumeAndIslandHasItsDrawings) {
+    for (int c = 0; c < CostumeTable::kCount; ++c) {
+        const auto e = CostumeTable::Find(c);
+        ASSERT_TRUE(e) << c;
+        if (e->kind != CostumeTable::Kind::Animal) continue;
+        for (const char* ending : {"_head", "_head_outline", "_belly", "_front_leg"})
+            EXPECT_TRUE(Drawn(BixAvatar::CostumePath(e->name, ending))) << c << ending;
+        if (std::string(e->tail) != "null") {
+            EXPECT_TRUE(Drawn(BixAvatar::CostumePath(e->tail, "_tail"))) << c;
+        }
+    }
+    EXPECT_FALSE(CostumeTable::Find(25));
+    EXPECT_FALSE(CostumeTable::Find(-1));
+    for (const char* special : {"astronaut/astronaut_helmet",
+                                "astronaut/astronaut_helmet_outline",
+                                "astronaut/astronaut_belly",
+                                "aviator/aviator_scarf",
+                                "bikers/biker_scarf",
+                                "mummy/mummy_head",
+                                "mummy/mummy_head_outline",
+                                "mummy/mummy_belly",
+                                "ninja/ninja_hut",
+                                "ninja/ninja_belly",
+                                "ninja/ninja_stick",
+                                "shaman/shaman_crown",
+                                "shaman/shaman_hut_2",
+                                "shaman/shaman_belly",
+                                "shaman/shaman_stick",
+                                "zanui/zanuis_head",
+                                "zanui/zanuis_head_outline",
+                                "zanui/zanuis_belly",
+                                "elephant/elephant_head",
+                                "elephant/elephant_head_outline",
+                                "elephant/elephant_belly",
+                                "elephant/elephant_front_leg"})
+        EXPECT_TRUE(Drawn(std::string("Avatar/Disfraz/") + special)) << special;
+    for (int i = 0; i < LookLimits::Stock().islands; ++i)
+        EXPECT_TRUE(Drawn("Avatar/Islas/isla_" + std::to_string(i))) << i;
+}
+
 }  // namespace
 }  // namespace bix::test
