@@ -1,4 +1,5 @@
 #include "core/startup/CamResolution.h"
+#include "core/startup/LanguageChoice.h"
 #include "core/startup/Load.h"
 #include "core/startup/ProfileObjects.h"
 #include "core/startup/Restart.h"
@@ -128,6 +129,8 @@ GameObject& LoadingScreen(Transform& ui) {
 // Scene 0: the persistent services, the splash with its status check, the boot pop-ups and the
 // loading screen.
 void BuildBootScene(Scene& scene) {
+    // Every start, and the restart after the first-run choice, comes up in the stored language.
+    LanguageChoice::Apply();
     GameObject& cam = scene.Create("Main Camera");
     auto& camera = cam.Add<Camera>();
     camera.backgroundColor = Color::FromHex("#8FDCF5");

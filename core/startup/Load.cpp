@@ -1,6 +1,7 @@
 #include "core/startup/Load.h"
 
 #include "core/profile/Bix.h"
+#include "core/profile/TutorialProgress.h"
 #include "core/startup/LoadProgress.h"
 #include "core/startup/SceneNames.h"
 #include "core/ui/UnusedAssets.h"
@@ -58,7 +59,9 @@ void Load::Check() {
     }
     CancelInvoke();
     std::string load = Prefs::GetString("LOAD", "null");
-    const int next = NextScene(load, bix->get_level(), bix->get_exp());
+    int next = NextScene(load, bix->get_level(), bix->get_exp());
+    // A tutorial begun on this device resumes after a restart, whatever level its games brought.
+    if (next == kMenuScene && TutorialProgress::Unfinished()) next = kTutorialMenuScene;
     if (next < 0) {
         Invoke("Check", 0.5f);
         return;

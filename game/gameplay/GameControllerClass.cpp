@@ -2,6 +2,7 @@
 
 #include "core/catalogue/BixGame.h"
 #include "core/startup/SceneNames.h"
+#include "core/profile/TutorialProgress.h"
 #include "game/gameplay/GameServices.h"
 #include "game/gameplay/NScoreScreen.h"
 #include "game/gameplay/NTimeBar.h"
@@ -200,6 +201,8 @@ void GameControllerClass::FinPartida() {
         NScoreScreen::_score->OnEnd(GameID, zanuis, precision, speed, static_cast<int>(t), BG.get(), record,
                                     GameName, this);
     CountPlayOnBackend();
+    // The tutorial's lives follow its own count of finished games, kept on the device.
+    if (GameServices::Tutorial() && !torneo) TutorialProgress::CountGame();
     if (record && record->logro_id >= 0 && !torneo) {
         GameServices::AddAchievement(record->logro_id, aciertos_totales);
         GameServices::AddAchievement(10, 1);  // games finished

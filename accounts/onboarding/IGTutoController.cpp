@@ -1,0 +1,251 @@
+#include "accounts/onboarding/IGTutoController.h"
+
+#include "core/profile/Bix.h"
+#include "core/profile/TutorialProgress.h"
+#include "core/startup/LanguageChoice.h"
+#include "core/ui/AudioController.h"
+#include "core/ui/TopUI.h"
+#include "core/ui/TutorialHooks.h"
+#include "core/ui/pop.h"
+#include "platform/anim/Animator.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Prefs.h"
+#include "platform/core/SceneManager.h"
+#include "platform/render/Label.h"
+#include "core/startup/SceneNames.h"
+
+namespace bix {
+
+namespace {
+void SetActive(const Ref<GameObject>& go, bool on) {
+    if (GameObject* g = go.get()) g->SetActive(on);
+}
+constexpr const char* kHandSound = "audio/onboarding/hand.ogg";
+}  // namespace
+
+const MethodTable& IGTutoController::Methods() const {
+    static const auto table = MethodTable::Of<IGTutoController>({
+        {"MoveTo", &IGTutoController::MoveTo},
+        {"EnableShop", &IGTutoController::EnableShop},
+        {"EnableGames", &IGTutoController::EnableGames},
+        {"OpenLastPop", &IGTutoController::OpenLastPop},
+        {"StartFirstGame", &IGTutoController::StartFirstGame},
+        {"LandingPlay", &IGTutoController::LandingPlay},
+        {"WardrobeHand", &IGTutoController::WardrobeHand},
+        {"GamesHand", &IGTutoController::GamesHand},
+        {"ShopHand", &IGTutoController::ShopHand},
+    });
+    return table;
+}
+
+OnboardingState IGTutoController::StoredState() {
+    OnboardingState s;
+    Bix* bix = Bix::_bix.get();
+    s.hasAccount = bix && bix->get_exist();
+    s.named = Prefs::GetInt("NameSet", 0) != 0 && bix && bix->alias_name != "vacio";
+    s.slidesSeen = Prefs::GetInt("tutoSlides", 0) == 1;
+    s.stepDone = TutorialProgress::StepDone();
+    s.games = TutorialProgress::GamesPlayed();
+    return s;
+}
+
+void IGTutoController::Start() {
+    _TutoController = Ref<IGTutoController>(this);
+    Bix* bix = Bix::_bix.get();
+    if (bix) bix->tuto = true;
+    // From here a restart comes back to the tutorial until it ends, whatever level the games bring.
+    if (!Prefs::HasKey("tutoPaso")) TutorialProgress::SetStepDone(TutorialProgress::kNone);
+    SetDock(false);
+    phase_ = StoredState().Decide();
+    Log(std::string("Tutorial: ") + ToString(phase_));
+    Show(phase_);
+    // The language comes first: until it is chosen its panel covers everything.
+    SetActive(panelIdiomas, !LanguageChoice::Chosen());
+}
+
+void IGTutoController::OnDestroy() {
+    if (_TutoController.get() == this) _TutoController = {};
+}
+
+void IGTutoController::SetTopBarItems(bool exp, bool lives, bool zanuis) {
+    TopUI* bar = TopUI::_ui.get();
+    if (!bar) return;
+    if (bar->exp_anim) bar->exp_anim->gameObject().SetActive(exp);
+    if (bar->lives_group) bar->lives_group->SetActive(lives);
+    if (bar->zanuis_anim) bar->zanuis_anim->gameObject().SetActive(zanuis);
+}
+
+void IGTutoController::SetDock(bool on) {
+    if (auto& f = TutorialHooks::Get().setDock) f(on);
+}
+
+void IGTutoController::Show(OnboardingPhase p) {
+    using P = OnboardingPhase;
+    Bix* bix = Bix::_bix.get();
+    const bool early = p == P::Slides || p == P::Cage;
+    SetActive(slides, p == P::Slides);
+    SetActive(intro, p == P::Cage);
+    SetActive(mainScene, !early && p != P::Games && p != P::Shop && p != P::End);
+    SetActive(miniTuto, false);
+    SetActive(toWelcome, false);
+    SetActive(lastPop, false);
+    for (auto& h : L_Manos) SetActive(h, false);
+    SetActive(topBar, !early);
+    if (name_Player && bix) name_Player->set_text(bix->alias_name);
+    switch (p) {
+        case P::Slides:
+        case P::Cage:
+            if (bix) bix->SetLifes(TutorialProgress::kGames);
+            break;
+        case P::MiniIntro:
+            SetTopBarItems(false, false, false);
+            SetActive(miniTuto, true);
+            break;
+        case P::FirstGame:
+            SetTopBarItems(true, true, true);
+            SetActive(toWelcome, true);
+            break;
+        case P::Wardrobe:
+            SetTopBarItems(true, true, true);
+            if (bix) bix->SetLifes(TutorialProgress::Lives());
+            ShowHand(0);
+            break;
+        case P::Games:
+            SetTopBarItems(true, true, true);
+            if (bix) {
+                if (bix->get_level() < 1) bix->set_level_1();
+                bix->SetLifes(TutorialProgress::Lives());
+            }
+            to = 1;
+            Invoke("MoveTo", 1.5f);
+            break;
+        case P::Shop:
+            SetTopBarItems(true, true, true);
+            if (bix) bix->SetLifes(0);
+            to = 2;
+            Invoke("MoveTo", 3.0f);
+            break;
+        case P::End:
+            SetTopBarItems(true, true, true);
+            OpenLastPop();
+            break;
+    }
+    if (TopUI* bar = TopUI::_ui.get()) bar->UpdateUI();
+}
+
+void IGTutoController::ShowHand(int i) {
+    for (size_t k = 0; k < L_Manos.size(); ++k) SetActive(L_Manos[k], static_cast<int>(k) == i);
+}
+
+void IGTutoController::LandingPlay() {
+    Prefs::SetInt("tutoSlides", 1);
+    Prefs::Save();
+    phase_ = OnboardingPhase::Cage;
+    Show(phase_);
+}
+
+void IGTutoController::ChangeBix() {
+    Log("Bix libre");
+}
+
+void IGTutoController::ShowMinituto() {
+    phase_ = OnboardingPhase::MiniIntro;
+    Show(phase_);
+}
+
+void IGTutoController::MiniIntroDone() {
+    TutorialProgress::SetStepDone(TutorialProgress::kMiniIntro);
+    phase_ = OnboardingPhase::FirstGame;
+    Show(phase_);
+}
+
+void IGTutoController::StartFirstGame() {
+    if (Bix* bix = Bix::_bix.get()) bix->remote()->Event("OnBoarding", {{"Event", "End"}});
+    Prefs::SetInt("gameID", firstGameId);
+    Prefs::SetInt("REPLAY", 0);
+    Prefs::Save();
+    SceneManager::LoadScene(kGameScene);
+}
+
+// The wardrobe hand: the wardrobe opens in its tutorial form, and closing it leads to the games. While
+// this version has no wardrobe screen the hand leads straight on.
+void IGTutoController::WardrobeHand() {
+    if (AudioController* a = AudioController::_AudioControl.get()) a->ShootThis(kHandSound);
+    SetActive(L_Manos.empty() ? Ref<GameObject>{} : L_Manos[0], false);
+    auto& hooks = TutorialHooks::Get();
+    Ref<IGTutoController> self(this);
+    if (hooks.openWardrobe) {
+        hooks.openWardrobe([self] {
+            if (self) self->EnableGames();
+        });
+        return;
+    }
+    Log("Tutorial: sin vestidor en esta versión, sigue a los juegos");
+    EnableGames();
+}
+
+void IGTutoController::EnableGames() {
+    TutorialProgress::SetStepDone(TutorialProgress::kWardrobe);
+    phase_ = OnboardingPhase::Games;
+    if (Bix* bix = Bix::_bix.get()) bix->SetLifes(TutorialProgress::Lives());
+    if (TopUI* bar = TopUI::_ui.get()) bar->UpdateUI();
+    ShowHand(1);
+}
+
+void IGTutoController::GamesHand() {
+    if (AudioController* a = AudioController::_AudioControl.get()) a->ShootThis(kHandSound);
+    ShowHand(-1);
+    to = 1;
+    MoveTo();
+}
+
+void IGTutoController::MoveTo() {
+    SetTopBarItems(true, true, true);
+    if (to == 1) {
+        if (Bix* bix = Bix::_bix.get()) bix->SetLifes(TutorialProgress::Lives());
+        SetActive(mainScene, false);
+        if (auto& f = TutorialHooks::Get().goGames) f();
+    } else if (to == 2) {
+        Invoke("EnableShop", 1.0f);
+    }
+    if (TopUI* bar = TopUI::_ui.get()) bar->UpdateUI();
+}
+
+void IGTutoController::EnableShop() {
+    if (pop* layer = pop::_pop.get()) layer->OpenPop_med(0);
+    SetDock(false);
+    ShowHand(2);
+}
+
+// The shop hand: the shop page, in its tutorial form when this version has one; leaving it (or its
+// absence) ends the shop step with the end-of-tutorial pop.
+void IGTutoController::ShopHand() {
+    if (AudioController* a = AudioController::_AudioControl.get()) a->ShootThis(kHandSound);
+    ShowHand(-1);
+    to = 2;
+    if (pop* layer = pop::_pop.get()) layer->ClosePop();
+    auto& hooks = TutorialHooks::Get();
+    Ref<IGTutoController> self(this);
+    if (hooks.openShop) {
+        if (auto& f = hooks.goShop) f();
+        hooks.openShop([self] {
+            if (self) self->ShopStepDone();
+        });
+        return;
+    }
+    Log("Tutorial: sin tienda en esta versión, sigue al final");
+    ShopStepDone();
+}
+
+void IGTutoController::ShopStepDone() {
+    TutorialProgress::SetStepDone(TutorialProgress::kShop);
+    phase_ = OnboardingPhase::End;
+    OpenLastPop();
+}
+
+void IGTutoController::OpenLastPop() {
+    SetActive(lastPop, true);
+}
+
+}  // namespace bix

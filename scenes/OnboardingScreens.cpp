@@ -1,0 +1,425 @@
+#include "scenes/OnboardingScreens.h"
+
+#include <array>
+#include <string>
+
+#include "accounts/onboarding/CambioIdiomaInicial.h"
+#include "accounts/onboarding/IGTutoController.h"
+#include "accounts/onboarding/LastPop.h"
+#include "accounts/onboarding/MiniIntroController.h"
+#include "accounts/onboarding/ScrollBGcolorizer.h"
+#include "accounts/onboarding/TutoUserCreate.h"
+#include "platform/anim/TweenPosition.h"
+#include "platform/anim/TweenScale.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/World.h"
+#include "platform/input/TapArea.h"
+#include "platform/render/Label.h"
+#include "platform/render/Sprite.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/LocalizedLabel.h"
+
+namespace bix::OnboardingScreens {
+
+namespace {
+const Color kInk = Color::FromHex("#2B2350");
+const Color kInkSoft = Color::FromHex("#5C577A");
+const Color kCream = Color::FromHex("#FFF6E5");
+const Color kOrange = Color::FromHex("#FF8A1F");
+const Color kGreen = Color::FromHex("#4CC35A");
+const Color kPink = Color::FromHex("#FF5C8A");
+const Color kPurple = Color::FromHex("#8E5BD9");
+const Color kShadow(0, 0, 0, 0.25f);
+
+// Drawing orders: the overlay sits over the pages and the top bar, under the pop-up layer (390+),
+// except the language chooser, which covers everything until a language is chosen.
+constexpr int kOverlay = 200;
+constexpr int kLanguage = 600;
+
+GameObject& Node(const std::string& name, Transform& parent, Vector2 pos) {
+    GameObject& go = World::Get().Create(name, &parent);
+    go.transform().localPosition = Vector3(pos.x, pos.y, 0);
+    return go;
+}
+Sprite& Art(GameObject& go, const std::string& path, Vector2 size, int order) {
+    auto& s = go.Add<Sprite>(path, size);
+    s.sortingOrder = order;
+    return s;
+}
+Sprite& Stretched(GameObject& go, const std::string& path, Vector2 size, int order, Color c, float slice) {
+    Sprite& s = Art(go, path, size, order);
+    s.preserveAspect = false;
+    s.sliceBorder = slice;
+    s.color = c;
+    return s;
+}
+Label& Text(GameObject& go, const std::string& text, float px, Color c, int order, bool bold) {
+    auto& l = go.Add<Label>(text, px, c);
+    l.sortingOrder = order;
+    if (bold) l.style = FontStyle::Bold;
+    return l;
+}
+Label& Term(GameObject& go, const std::string& term, float px, Color c, int order, bool bold,
+            float width = 0) {
+    Label& l = Text(go, "", px, c, order, bold);
+    go.Add<LocalizedLabel>(term);
+    if (width > 0) l.maxWidth = width;
+    return l;
+}
+TapArea& Tap(GameObject& go, Vector2 size, int order) {
+    auto& a = go.Add<TapArea>(TapArea::Shape::Box, size);
+    a.useDrawableOrder = false;
+    a.sortingOrder = order;
+    return a;
+}
+// A pill button with a caption; a tap calls `method` on `target`.
+GameObject& PillButton(const std::string& name, Transform& parent, Vector2 pos, Vector2 size, Color color,
+                       const std::string& term, int order, Component& target, const std::string& method) {
+    GameObject& b = Node(name, parent, pos);
+    Stretched(b, "ui/button.svg", size, order, color, 64);
+    Tap(b, size, order + 5);
+    auto& btn = b.Add<Button>();
+    btn.normal = color;
+    btn.pressed = Color(color.r * 0.8f, color.g * 0.8f, color.b * 0.8f, 1);
+    btn.AddOnClick(target, method);
+    Label& l = Term(Node("Label", b.transform(), {0, 6}), term, 46, Color::white(), order + 1, true);
+    l.shadowColor = kShadow;
+    l.maxWidth = size.x - 60;
+    l.maxHeight = size.y - 30;
+    l.shrinkToFit = true;
+    return b;
+}
+GameObject& Panel(const std::string& name, Transform& parent, Vector2 pos, Vector2 size, int order) {
+    GameObject& p = Node(name, parent, pos);
+    Stretched(p, "ui/panel.svg", size, order, kCream, 80);
+    return p;
+}
+// A full-screen backdrop that also takes the taps meant for what lies under it.
+GameObject& Backdrop(const std::string& name, Transform& parent, const std::string& art, int order, Color c) {
+    GameObject& bg = Node(name, parent, {0, 0});
+    Stretched(bg, art, {1400, 2400}, order, c, 0);
+    Tap(bg, {1400, 2400}, order);
+    return bg;
+}
+// A pointing hand that bobs, with its caption in a bubble; a tap on it calls `method`.
+GameObject& Hand(const std::string& name, Transform& parent, Vector2 pos, const std::string& term,
+                 float bubbleY, IGTutoController& ctrl, const std::string& method) {
+    GameObject& root = Node(name, parent, pos);
+    GameObject& hand = Node("Hand", root.transform(), {0, 0});
+    Art(hand, "Onboarding/guide_hand.svg", {200, 240}, kOverlay + 40);
+    auto& bob = hand.Add<TweenPosition>();
+    bob.from = Vector3(0, 0, 0);
+    bob.to = Vector3(0, -40, 0);
+    bob.duration = 0.6f;
+    bob.style = TweenStyle::PingPong;
+    bob.curve = AnimationCurve::EaseInOut();
+    bob.PlayForward();
+    Tap(hand, {260, 300}, kOverlay + 45);
+    hand.Add<Button>().AddOnClick(ctrl, method);
+    GameObject& bubble = Node("Bubble", root.transform(), {0, bubbleY});
+    Stretched(bubble, "Onboarding/bubble.svg", {640, 150}, kOverlay + 38, Color::white(), 60);
+    Label& l = Term(Node("Text", bubble.transform(), {0, 4}), term, 38, kInk, kOverlay + 39, true, 580);
+    l.maxHeight = 120;
+    l.shrinkToFit = true;
+    root.SetActive(false);
+    return root;
+}
+
+// ------------------------------------------------------------------------- language chooser
+GameObject& LanguagePanel(Transform& ui) {
+    GameObject& panel = Node("Language", ui, {0, 0});
+    auto& chooser = panel.Add<CambioIdiomaInicial>();
+    Backdrop("Sky", panel.transform(), "Onboarding/slides_bg.svg", kLanguage, Color::white());
+    Panel("Frame", panel.transform(), {0, 0}, {900, 1300}, kLanguage + 1);
+    Art(Node("Globe", panel.transform(), {0, 470}), "Onboarding/globe.svg", {260, 260}, kLanguage + 2);
+    // Before a choice the title speaks every language.
+    Label& t = Text(Node("Title", panel.transform(), {0, 280}), "Idioma · Language\nJęzyk · Lingua", 54, kInk,
+                    kLanguage + 2, true);
+    t.maxWidth = 800;
+    struct Choice {
+        const char* name;
+        const char* label;
+        const char* flag;
+        int code;
+    };
+    constexpr std::array<Choice, 4> kChoices = {{{"Spanish", "Español", "flag_es", 0},
+                                                 {"English", "English", "flag_en", 1},
+                                                 {"Polski", "Polski", "flag_pl", 2},
+                                                 {"Italiano", "Italiano", "flag_it", 3}}};
+    for (size_t i = 0; i < kChoices.size(); ++i) {
+        const Choice& c = kChoices[i];
+        GameObject& b = Node(c.name, panel.transform(), {0, 90.0f - 170.0f * static_cast<float>(i)});
+        Stretched(b, "ui/button.svg", {680, 140}, kLanguage + 3, kOrange, 64);
+        Tap(b, {680, 140}, kLanguage + 8);
+        auto& btn = b.Add<Button>();
+        btn.normal = kOrange;
+        btn.pressed = Color(kOrange.r * 0.8f, kOrange.g * 0.8f, kOrange.b * 0.8f, 1);
+        Ref<CambioIdiomaInicial> target(chooser);
+        const int code = c.code;
+        btn.AddOnClick([target, code] {
+            if (target) target->CambiaIdioma(code);
+        });
+        Art(Node("Flag", b.transform(), {-240, 2}), std::string("Onboarding/") + c.flag + ".svg", {120, 84},
+            kLanguage + 4);
+        Text(Node("Label", b.transform(), {40, 6}), c.label, 50, Color::white(), kLanguage + 4, true)
+            .shadowColor = kShadow;
+    }
+    panel.SetActive(false);
+    return panel;
+}
+
+// ------------------------------------------------------------------ slides and landing
+GameObject& Slides(Transform& ui, IGTutoController& ctrl) {
+    GameObject& root = Node("Slides", ui, {0, 0});
+    auto& pager = root.Add<ScrollBGcolorizer>();
+    Backdrop("Sky", root.transform(), "Onboarding/slides_bg.svg", kOverlay, Color::white());
+    GameObject& strip = Node("Strip", root.transform(), {0, 0});
+    auto& slide = strip.Add<TweenPosition>();
+    slide.duration = 0.35f;
+    slide.curve = AnimationCurve::EaseOut();
+    pager.my_tween = slide;
+    for (int i = 0; i < 3; ++i) {
+        const std::string n = std::to_string(i + 1);
+        GameObject& s = Node("Slide" + n, strip.transform(), {1080.0f * static_cast<float>(i), 0});
+        Art(Node("Art", s.transform(), {0, 260}), "Onboarding/slide_" + n + ".svg", {820, 820}, kOverlay + 2);
+        Label& title = Term(Node("Title", s.transform(), {0, -260}), "Onboarding/slide" + n + "_title", 66,
+                            Color::white(), kOverlay + 3, true, 900);
+        title.shadowColor = kShadow;
+        Label& body = Term(Node("Text", s.transform(), {0, -420}), "Onboarding/slide" + n + "_text", 42,
+                           kCream, kOverlay + 3, false, 860);
+        body.maxHeight = 200;
+        body.shrinkToFit = true;
+    }
+    for (int i = 0; i < 3; ++i) {
+        GameObject& d = Node("Dot" + std::to_string(i + 1), root.transform(), {-60.0f + 60.0f * i, -600});
+        Art(d, "Onboarding/dot_on.svg", {40, 40}, kOverlay + 4);
+        Art(Node("Off", root.transform(), {-60.0f + 60.0f * i, -600}), "Onboarding/dot_off.svg", {40, 40},
+            kOverlay + 3);
+        pager.dots.emplace_back(d);
+    }
+    pager.next_btn = PillButton("Next", root.transform(), {0, -760}, {420, 130}, kOrange, "Onboarding/next",
+                                kOverlay + 5, pager, "Next");
+
+    // The landing: the way into the game, and the account entries.
+    GameObject& landing = Node("Landing", root.transform(), {0, 0});
+    Art(Node("Logo", landing.transform(), {0, 640}), "UI/Splash/logo.svg", {700, 300}, kOverlay + 6);
+    Art(Node("Bix", landing.transform(), {0, 180}), "UI/Splash/bix_splash.svg", {480, 560}, kOverlay + 6);
+    Label& lt = Term(Node("Title", landing.transform(), {0, -180}), "Onboarding/landing_title", 50,
+                     Color::white(), kOverlay + 6, true, 900);
+    lt.shadowColor = kShadow;
+    PillButton("Play", landing.transform(), {0, -400}, {640, 150}, kGreen, "Onboarding/landing_play",
+               kOverlay + 7, ctrl, "LandingPlay");
+    landing.SetActive(false);
+    pager.landing = landing;
+    root.SetActive(false);
+    return root;
+}
+
+// ------------------------------------------------------------------ cage and name
+GameObject& Cage(Transform& ui, IGTutoController& ctrl) {
+    GameObject& root = Node("Intro", ui, {0, 0});
+    auto& user = root.Add<TutoUserCreate>();
+    Backdrop("Sky", root.transform(), "Onboarding/cage_bg.svg", kOverlay, Color::white());
+    Art(Node("Island", root.transform(), {0, -120}), "Onboarding/island.svg", {820, 360}, kOverlay + 1);
+
+    GameObject& caged = Node("CagedBix", root.transform(), {0, 170});
+    Art(caged, "Onboarding/bix_sad.svg", {420, 490}, kOverlay + 2);
+    user.falsaBix = caged;
+    GameObject& free = Node("Bix", root.transform(), {0, 170});
+    Art(free, "UI/Splash/bix_splash.svg", {420, 490}, kOverlay + 2);
+    auto& jump = free.Add<TweenScale>();
+    jump.from = Vector3(0.8f, 0.8f, 1);
+    jump.to = Vector3::one();
+    jump.duration = 0.35f;
+    jump.curve = AnimationCurve::EaseOut();
+    user.realBix = free;
+    user.bix_jump = jump;
+
+    GameObject& cage = Node("Cage", root.transform(), {0, 190});
+    Art(cage, "Onboarding/cage.svg", {600, 700}, kOverlay + 3);
+    Tap(cage, {640, 740}, kOverlay + 10);
+    cage.Add<Button>().AddOnClick(user, "PokePrison");
+    user.cage = cage;
+    for (int i = 0; i < 4; ++i) {
+        GameObject& shard = Node("Shard" + std::to_string(i + 1), root.transform(), {0, 190});
+        Art(shard, "Onboarding/cage_bar.svg", {60, 420}, kOverlay + 4);
+        auto& fly = shard.Add<TweenPosition>();
+        fly.from = Vector3(-150.0f + 100.0f * i, 190, 0);
+        fly.to = Vector3(-900.0f + 600.0f * i, -1400, 0);
+        fly.duration = 0.7f;
+        fly.curve = AnimationCurve::EaseIn();
+        shard.SetActive(false);
+        user.shards.emplace_back(fly);
+    }
+    GameObject& hint = Node("Hint", root.transform(), {0, 720});
+    Stretched(hint, "Onboarding/bubble.svg", {820, 170}, kOverlay + 5, Color::white(), 60);
+    Term(Node("Text", hint.transform(), {0, 4}), "Onboarding/cage_hint", 44, kInk, kOverlay + 6, true, 760);
+    user.hint = hint;
+
+    // The name panel rises from below once the mascot is free.
+    GameObject& name = Node("NamePanel", root.transform(), {0, -560});
+    auto& rise = name.Add<TweenPosition>();
+    rise.from = Vector3(0, -1300, 0);
+    rise.to = Vector3(0, -560, 0);
+    rise.duration = 0.4f;
+    rise.curve = AnimationCurve::EaseOut();
+    user.name_tween = rise;
+    user.obtain_a_bix = name;
+    Panel("Frame", name.transform(), {0, 0}, {940, 620}, kOverlay + 20);
+    Term(Node("Title", name.transform(), {0, 220}), "Onboarding/name_title", 50, kInk, kOverlay + 21, true,
+         860);
+    GameObject& field = Node("Field", name.transform(), {0, 70});
+    Stretched(field, "Onboarding/input.svg", {780, 130}, kOverlay + 21, Color::white(), 60);
+    Tap(field, {780, 130}, kOverlay + 24);
+    Label& typed = Text(Node("Text", field.transform(), {0, 4}), "", 48, kInk, kOverlay + 22, true);
+    auto& input = field.Add<InputField>();
+    input.label = typed;
+    input.characterLimit = 14;
+    input.placeholder = "Bix";
+    user.name_label = input;
+    GameObject& err = Node("Error", name.transform(), {0, -40});
+    Label& errLabel = Term(err, "Welcome/error002", 34, kPink, kOverlay + 22, true, 860);
+    errLabel.maxHeight = 80;
+    errLabel.shrinkToFit = true;
+    user.ErrorLog = *err.GetComponent<LocalizedLabel>();
+    user.rdy_button = PillButton("Accept", name.transform(), {0, -180}, {480, 130}, kGreen,
+                                 "Onboarding/name_ok", kOverlay + 23, user, "AcceptName");
+    GameObject& wait = Node("Loading", name.transform(), {0, -180});
+    Art(wait, "Onboarding/loading.svg", {110, 110}, kOverlay + 23);
+    wait.Add<TweenScale>();
+    user.btn_load = wait;
+    (void)ctrl;
+    root.SetActive(false);
+    return root;
+}
+
+// ------------------------------------------------------------------ the mascot on its island
+GameObject& MainScene(Transform& ui, IGTutoController& ctrl) {
+    GameObject& root = Node("TutoBix", ui, {0, -250});
+    Art(Node("Island", root.transform(), {0, -200}), "Onboarding/island.svg", {820, 360}, kOverlay - 20);
+    Art(Node("Bix", root.transform(), {0, 80}), "UI/Splash/bix_splash.svg", {420, 490}, kOverlay - 19);
+    GameObject& plate = Node("NamePlate", root.transform(), {0, -290});
+    Stretched(plate, "ui/button.svg", {420, 100}, kOverlay - 18, kPurple, 50);
+    Label& n = Text(Node("Name", plate.transform(), {0, 4}), "", 44, Color::white(), kOverlay - 17, true);
+    n.shadowColor = kShadow;
+    ctrl.name_Player = n;
+    root.SetActive(false);
+    return root;
+}
+
+// ------------------------------------------------------------------ mini intro
+GameObject& MiniIntro(Transform& ui, IGTutoController& ctrl, GameObject& topBar) {
+    GameObject& root = Node("MiniIntro", ui, {0, 0});
+    auto& mini = root.Add<MiniIntroController>();
+    GameObject& box = Panel("Box", root.transform(), {0, 330}, {940, 440}, kOverlay + 20);
+    Label& title = Term(Node("Title", box.transform(), {0, 140}), "Tutorial/exp_title", 52, kPurple,
+                        kOverlay + 21, true, 860);
+    (void)title;
+    Label& desc = Term(Node("Desc", box.transform(), {0, 10}), "Tutorial/exp_desc", 38, kInk, kOverlay + 21,
+                       false, 840);
+    desc.maxHeight = 160;
+    desc.shrinkToFit = true;
+    mini.title = *box.transform().Find("Title")->gameObject().GetComponent<LocalizedLabel>();
+    mini.desc = *box.transform().Find("Desc")->gameObject().GetComponent<LocalizedLabel>();
+    mini.btn_Next = PillButton("Next", box.transform(), {0, -150}, {380, 110}, kOrange, "Onboarding/next",
+                               kOverlay + 22, mini, "AddStep");
+    GameObject& pointer = Node("Pointer", root.transform(), {0, 0});
+    GameObject& hand = Node("Hand", pointer.transform(), {0, -190});
+    Art(hand, "Onboarding/guide_hand_up.svg", {150, 180}, kOverlay + 30);
+    auto& bob = hand.Add<TweenPosition>();
+    bob.from = Vector3(0, -190, 0);
+    bob.to = Vector3(0, -150, 0);
+    bob.duration = 0.5f;
+    bob.style = TweenStyle::PingPong;
+    bob.PlayForward();
+    pointer.SetActive(false);
+    mini.pointer = pointer;
+    for (const char* item : {"Bar/Exp", "Bar/Lives", "Bar/Carrots"})
+        if (Transform* t = topBar.transform().Find(item)) mini.L_Fakes.emplace_back(t->gameObject());
+    root.SetActive(false);
+    ctrl.miniTuto = root;
+    return root;
+}
+
+// ------------------------------------------------------------------ welcome mission
+GameObject& Welcome(Transform& ui, IGTutoController& ctrl) {
+    GameObject& root = Node("Welcome", ui, {0, 0});
+    GameObject& box = Panel("Box", root.transform(), {0, 360}, {940, 500}, kOverlay + 20);
+    Term(Node("Title", box.transform(), {0, 170}), "Onboarding/welcome_title", 52, kPurple, kOverlay + 21,
+         true, 860);
+    Label& d = Term(Node("Desc", box.transform(), {0, 40}), "Onboarding/welcome_desc", 38, kInk,
+                    kOverlay + 21, false, 820);
+    d.maxHeight = 150;
+    d.shrinkToFit = true;
+    Art(Node("Thumb", box.transform(), {-300, -140}), "Menu/Thumbs/game_01.svg", {150, 150}, kOverlay + 22);
+    PillButton("Play", box.transform(), {60, -140}, {460, 130}, kGreen, "Onboarding/welcome_play",
+               kOverlay + 22, ctrl, "StartFirstGame");
+    root.SetActive(false);
+    return root;
+}
+
+// ------------------------------------------------------------------ end-of-tutorial pop
+GameObject& EndPop(Transform& ui) {
+    GameObject& root = Node("LastPop", ui, {0, 0});
+    auto& last = root.Add<LastPop>();
+    Backdrop("Dim", root.transform(), "UI/Pop/dim.svg", kOverlay + 50, Color(0.17f, 0.14f, 0.31f, 0.6f));
+    Panel("Frame", root.transform(), {0, 0}, {940, 1200}, kOverlay + 51);
+    Art(Node("Ribbon", root.transform(), {0, 560}), "UI/Pop/ribbon.svg", {820, 190}, kOverlay + 52);
+    Label& t = Term(Node("Title", root.transform(), {0, 576}), "Onboarding/end_title", 56, Color::white(),
+                    kOverlay + 53, true, 700);
+    t.shadowColor = kShadow;
+    t.maxHeight = 110;
+    t.shrinkToFit = true;
+    Art(Node("Trophy", root.transform(), {0, 240}), "Onboarding/trophy.svg", {420, 420}, kOverlay + 52);
+    Art(Node("Badge", root.transform(), {170, 130}), "UI/TopBar/level_badge.svg", {170, 170}, kOverlay + 53);
+    Text(Node("Level", root.transform(), {170, 130}), "2", 70, Color::white(), kOverlay + 54, true)
+        .shadowColor = kShadow;
+    Label& d = Term(Node("Desc", root.transform(), {0, -110}), "Onboarding/end_desc", 40, kInk, kOverlay + 52,
+                    false, 820);
+    d.maxHeight = 220;
+    d.shrinkToFit = true;
+    GameObject& rewards = Node("Rewards", root.transform(), {0, -300});
+    Art(Node("Coin", rewards.transform(), {-90, 0}), "ui/coin.svg", {90, 90}, kOverlay + 53);
+    last.counter = Text(Node("Counter", rewards.transform(), {50, 4}), "0/25", 50, kInk, kOverlay + 53, true);
+    PillButton("Continue", root.transform(), {0, -470}, {560, 140}, kGreen, "Onboarding/end_continue",
+               kOverlay + 54, last, "IrseTuto");
+    root.SetActive(false);
+    return root;
+}
+}  // namespace
+
+GameObject& Build(Scene& scene, Transform& uiRoot, GameObject& topBar) {
+    (void)scene;
+    GameObject& root = Node("Onboarding", uiRoot, {0, 0});
+    auto& ctrl = root.Add<IGTutoController>();
+    ctrl.mainScene = MainScene(root.transform(), ctrl);
+    MiniIntro(root.transform(), ctrl, topBar);
+    ctrl.toWelcome = Welcome(root.transform(), ctrl);
+    ctrl.L_Manos.emplace_back(Hand("WardrobeHand", root.transform(), {150, -40}, "Onboarding/hand_wardrobe",
+                                   330, ctrl, "WardrobeHand"));
+    ctrl.L_Manos.emplace_back(
+        Hand("GamesHand", root.transform(), {216, -620}, "Onboarding/hand_games", 330, ctrl, "GamesHand"));
+    // Over the no-lives panel, pointing at the shop's square of the dock.
+    GameObject& shopHand =
+        Hand("ShopHand", root.transform(), {-432, -620}, "Onboarding/hand_shop", 330, ctrl, "ShopHand");
+    std::vector<Sprite*> sprites;
+    std::vector<Label*> labels;
+    std::vector<TapArea*> taps;
+    shopHand.GetComponentsInChildren(sprites, true);
+    shopHand.GetComponentsInChildren(labels, true);
+    shopHand.GetComponentsInChildren(taps, true);
+    for (auto* r : sprites) r->sortingOrder += 260;
+    for (auto* r : labels) r->sortingOrder += 260;
+    for (auto* a : taps) a->sortingOrder += 260;
+    shopHand.transform().Find("Bubble")->localPosition = Vector3(330, 330, 0);
+    ctrl.L_Manos.emplace_back(shopHand);
+    ctrl.lastPop = EndPop(root.transform());
+    ctrl.slides = Slides(root.transform(), ctrl);
+    ctrl.intro = Cage(root.transform(), ctrl);
+    ctrl.panelIdiomas = LanguagePanel(root.transform());
+    if (Transform* items = topBar.transform().Find("Bar")) ctrl.topBar = items->gameObject();
+    return root;
+}
+
+}  // namespace bix::OnboardingScreens
