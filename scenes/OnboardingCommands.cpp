@@ -38,10 +38,11 @@ bool ExpectAccountsCommand(const std::vector<std::string>& a, std::string& why) 
     if (a.size() < 2 || a.size() > 3) return why = "expect-accounts N [NAME]", false;
     auto db = Database::Open(Paths::Data() + "/localservice.db");
     if (!db) return why = "no embedded data service database: " + db.error(), false;
-    std::string sql = "SELECT COUNT(*) FROM players";
+    // The players this game made: the service also holds a seeded population.
+    std::string sql = "SELECT COUNT(*) FROM players WHERE seeded = 0";
     std::vector<SqlValue> params;
     if (a.size() == 3) {
-        sql += " WHERE nombre = ?";
+        sql += " AND nombre = ?";
         params.emplace_back(a[2]);
     }
     auto n = db->QueryFirst<int64_t>(sql, params, [](const Row& r) { return r.Int64(0); });

@@ -382,6 +382,8 @@ GameObject& EndPop(Transform& ui) {
     GameObject& rewards = Node("Rewards", root.transform(), {0, -300});
     Art(Node("Coin", rewards.transform(), {-90, 0}), "ui/coin.svg", {90, 90}, kOverlay + 53);
     last.counter = Text(Node("Counter", rewards.transform(), {50, 4}), "0/25", 50, kInk, kOverlay + 53, true);
+    // The answers that earn these come with the sign-up form's data page on this pop.
+    rewards.SetActive(false);
     PillButton("Continue", root.transform(), {0, -470}, {560, 140}, kGreen, "Onboarding/end_continue",
                kOverlay + 54, last, "IrseTuto");
     root.SetActive(false);

@@ -25,6 +25,9 @@ void BuildTutorialMenuScene(Scene& scene) {
     OnboardingScreens::Build(scene, ui.transform(), bar);
 
     auto& hooks = TutorialHooks::Get();
+    hooks.goHome = [] {
+        if (MenuController* m = MenuController::_menu.get()) m->GoHome();
+    };
     hooks.goGames = [] {
         if (MenuController* m = MenuController::_menu.get()) m->GoGames();
     };

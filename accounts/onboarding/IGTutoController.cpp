@@ -32,6 +32,7 @@ const MethodTable& IGTutoController::Methods() const {
         {"OpenLastPop", &IGTutoController::OpenLastPop},
         {"StartFirstGame", &IGTutoController::StartFirstGame},
         {"LandingPlay", &IGTutoController::LandingPlay},
+        {"GoHomePage", &IGTutoController::GoHomePage},
         {"WardrobeHand", &IGTutoController::WardrobeHand},
         {"GamesHand", &IGTutoController::GamesHand},
         {"ShopHand", &IGTutoController::ShopHand},
@@ -50,15 +51,28 @@ OnboardingState IGTutoController::StoredState() {
     return s;
 }
 
-void IGTutoController::Start() {
+// The flag and the lives are set as the scene wakes, before the menu's own start reads them.
+void IGTutoController::Awake() {
     _TutoController = Ref<IGTutoController>(this);
     Bix* bix = Bix::_bix.get();
     if (bix) bix->tuto = true;
     // From here a restart comes back to the tutorial until it ends, whatever level the games bring.
     if (!Prefs::HasKey("tutoPaso")) TutorialProgress::SetStepDone(TutorialProgress::kNone);
-    SetDock(false);
     phase_ = StoredState().Decide();
     Log(std::string("Tutorial: ") + ToString(phase_));
+    if (bix) bix->SetLifes(PhaseLives(phase_));
+}
+
+int IGTutoController::PhaseLives(OnboardingPhase p) {
+    using P = OnboardingPhase;
+    if (p == P::Slides || p == P::Cage || p == P::MiniIntro || p == P::FirstGame)
+        return TutorialProgress::kGames;
+    if (p == P::Shop || p == P::End) return 0;
+    return TutorialProgress::Lives();
+}
+
+void IGTutoController::Start() {
+    SetDock(false);
     Show(phase_);
     // The language comes first: until it is chosen its panel covers everything.
     SetActive(panelIdiomas, !LanguageChoice::Chosen());
@@ -93,10 +107,14 @@ void IGTutoController::Show(OnboardingPhase p) {
     for (auto& h : L_Manos) SetActive(h, false);
     SetActive(topBar, !early);
     if (name_Player && bix) name_Player->set_text(bix->alias_name);
+    // The mascot's steps happen on the home page, whichever page a game came back to.
+    if (p == P::MiniIntro || p == P::FirstGame || p == P::Wardrobe) {
+        Prefs::SetInt("MenuGoTo", 2);
+        Invoke("GoHomePage", 0.1f);
+    }
     switch (p) {
         case P::Slides:
         case P::Cage:
-            if (bix) bix->SetLifes(TutorialProgress::kGames);
             break;
         case P::MiniIntro:
             SetTopBarItems(false, false, false);
@@ -136,6 +154,10 @@ void IGTutoController::Show(OnboardingPhase p) {
 
 void IGTutoController::ShowHand(int i) {
     for (size_t k = 0; k < L_Manos.size(); ++k) SetActive(L_Manos[k], static_cast<int>(k) == i);
+}
+
+void IGTutoController::GoHomePage() {
+    if (auto& home = TutorialHooks::Get().goHome) home();
 }
 
 void IGTutoController::LandingPlay() {

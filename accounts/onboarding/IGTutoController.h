@@ -35,11 +35,14 @@ public:
     OnboardingPhase phase() const { return phase_; }
     static OnboardingState StoredState();
 
+    void Awake() override;
     void Start() override;
+    static int PhaseLives(OnboardingPhase p);
     void OnDestroy() override;
 
     // The landing's play entry: the slides are seen, the cage comes.
     void LandingPlay();
+    void GoHomePage();
     // Called by the steps.
     void ChangeBix();     // the cage broke: the free mascot and the name panel
     void ShowMinituto();  // the account exists: the mini intro

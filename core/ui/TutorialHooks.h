@@ -12,6 +12,7 @@ struct TutorialHooks {
     std::function<void(Closed)> openWardrobe;
     std::function<void(Closed)> openShop;
     // The menu pager under the tutorial, wired by the scene builder: its pages and its dock.
+    std::function<void()> goHome;
     std::function<void()> goGames;
     std::function<void()> goShop;
     std::function<void(bool)> setDock;

@@ -3,6 +3,8 @@
 # A script may ask for more in its comment lines:
 #   # bix-args: ARGS     extra arguments for bix (for example --data-service http://127.0.0.1:1)
 #   # stand-in: ARGS     a standalone bix-localservice with these arguments, used as the data service
+#   #restart             ends one run and starts the next on the same data folder (the lines before it
+#                        usually end with `kill`): every run must hold all its expectations
 # A script named *.fails.txt must end with failed expectations (exit 1 and the runner's summary), never
 # with a crash: a sanitizer report from bix or the stand-in fails every scenario.
 set -u
@@ -39,8 +41,23 @@ if line="$(grep -m1 '^# stand-in:' "$script")"; then
 fi
 # A quarter of the phone window: layout and taps are in UI units, and the software renderer's cost
 # (most of a scenario's time) falls with the pixels. A script's own --size comes later and wins.
-"$bin" --headless --data-dir "$dir" --seed 1 --size 270x480 "${extra[@]}" --script "$script" 2>"$dir/stderr"
-code=$?
+# One run per part between "#restart" lines, in order, all on the same data folder.
+parts=()
+if grep -q '^#restart' "$script"; then
+    awk -v dir="$dir" 'BEGIN { n = 0; f = dir "/part0.txt" } /^#restart/ { n++; f = dir "/part" n ".txt"; next } { print > f }' "$script"
+    for f in $(ls "$dir"/part*.txt | sort -V); do parts+=("$f"); done
+else
+    parts=("$script")
+fi
+code=0
+: >"$dir/stderr"
+for part in "${parts[@]}"; do
+    "$bin" --headless --data-dir "$dir" --seed 1 --size 270x480 "${extra[@]}" --script "$part" 2>>"$dir/stderr"
+    code=$?
+    [ "$code" -ne 0 ] && break
+    # A part that ends in a kill exits 0 whatever its expectations said: they are read from the log.
+    if grep -q '^FAILED ' "$dir/stderr"; then code=1; break; fi
+done
 stop_standin
 cat "$dir/stderr" >&2
 [ -f "$dir/standin.err" ] && cat "$dir/standin.err" >&2
