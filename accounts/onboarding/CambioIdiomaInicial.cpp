@@ -1,10 +1,10 @@
 #include "accounts/onboarding/CambioIdiomaInicial.h"
 
 #include "core/startup/LanguageChoice.h"
+#include "core/startup/SceneNames.h"
 #include "core/ui/AudioController.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
-#include "core/startup/SceneNames.h"
 
 namespace bix {
 

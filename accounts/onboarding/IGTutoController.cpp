@@ -3,9 +3,10 @@
 #include "core/profile/Bix.h"
 #include "core/profile/TutorialProgress.h"
 #include "core/startup/LanguageChoice.h"
+#include "core/startup/SceneNames.h"
 #include "core/ui/AudioController.h"
+#include "core/ui/ScreenHooks.h"
 #include "core/ui/TopUI.h"
-#include "core/ui/TutorialHooks.h"
 #include "core/ui/pop.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
@@ -13,7 +14,6 @@
 #include "platform/core/Prefs.h"
 #include "platform/core/SceneManager.h"
 #include "platform/render/Label.h"
-#include "core/startup/SceneNames.h"
 
 namespace bix {
 
@@ -72,7 +72,6 @@ int IGTutoController::PhaseLives(OnboardingPhase p) {
 }
 
 void IGTutoController::Start() {
-    SetDock(false);
     Show(phase_);
     // The language comes first: until it is chosen its panel covers everything.
     SetActive(panelIdiomas, !LanguageChoice::Chosen());
@@ -88,10 +87,6 @@ void IGTutoController::SetTopBarItems(bool exp, bool lives, bool zanuis) {
     if (bar->exp_anim) bar->exp_anim->gameObject().SetActive(exp);
     if (bar->lives_group) bar->lives_group->SetActive(lives);
     if (bar->zanuis_anim) bar->zanuis_anim->gameObject().SetActive(zanuis);
-}
-
-void IGTutoController::SetDock(bool on) {
-    if (auto& f = TutorialHooks::Get().setDock) f(on);
 }
 
 void IGTutoController::Show(OnboardingPhase p) {
@@ -157,7 +152,7 @@ void IGTutoController::ShowHand(int i) {
 }
 
 void IGTutoController::GoHomePage() {
-    if (auto& home = TutorialHooks::Get().goHome) home();
+    if (auto& home = ScreenHooks::Get().menuGoHome) home();
 }
 
 void IGTutoController::LandingPlay() {
@@ -195,10 +190,10 @@ void IGTutoController::StartFirstGame() {
 void IGTutoController::WardrobeHand() {
     if (AudioController* a = AudioController::_AudioControl.get()) a->ShootThis(kHandSound);
     SetActive(L_Manos.empty() ? Ref<GameObject>{} : L_Manos[0], false);
-    auto& hooks = TutorialHooks::Get();
+    auto& hooks = ScreenHooks::Get();
     Ref<IGTutoController> self(this);
-    if (hooks.openWardrobe) {
-        hooks.openWardrobe([self] {
+    if (hooks.tutoOpenWardrobe) {
+        hooks.tutoOpenWardrobe([self] {
             if (self) self->EnableGames();
         });
         return;
@@ -227,7 +222,7 @@ void IGTutoController::MoveTo() {
     if (to == 1) {
         if (Bix* bix = Bix::_bix.get()) bix->SetLifes(TutorialProgress::Lives());
         SetActive(mainScene, false);
-        if (auto& f = TutorialHooks::Get().goGames) f();
+        if (auto& f = ScreenHooks::Get().menuGoGames) f();
     } else if (to == 2) {
         Invoke("EnableShop", 1.0f);
     }
@@ -236,7 +231,6 @@ void IGTutoController::MoveTo() {
 
 void IGTutoController::EnableShop() {
     if (pop* layer = pop::_pop.get()) layer->OpenPop_med(0);
-    SetDock(false);
     ShowHand(2);
 }
 
@@ -247,11 +241,11 @@ void IGTutoController::ShopHand() {
     ShowHand(-1);
     to = 2;
     if (pop* layer = pop::_pop.get()) layer->ClosePop();
-    auto& hooks = TutorialHooks::Get();
+    auto& hooks = ScreenHooks::Get();
     Ref<IGTutoController> self(this);
-    if (hooks.openShop) {
-        if (auto& f = hooks.goShop) f();
-        hooks.openShop([self] {
+    if (hooks.tutoOpenShop) {
+        if (auto& f = hooks.menuGoShop) f();
+        hooks.tutoOpenShop([self] {
             if (self) self->ShopStepDone();
         });
         return;

@@ -65,7 +65,6 @@ private:
     void ShowHand(int i);
     void SetTopBarItems(bool exp, bool lives, bool zanuis);
     void ShopStepDone();
-    void SetDock(bool on);
     OnboardingPhase phase_ = OnboardingPhase::Slides;
 };
 

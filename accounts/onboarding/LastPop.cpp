@@ -3,6 +3,7 @@
 #include "core/profile/Bix.h"
 #include "core/profile/LevelTable.h"
 #include "core/profile/TutorialProgress.h"
+#include "core/startup/SceneNames.h"
 #include "core/ui/AudioController.h"
 #include "core/ui/TopUI.h"
 #include "platform/anim/TweenPosition.h"
@@ -11,7 +12,6 @@
 #include "platform/core/Prefs.h"
 #include "platform/core/SceneManager.h"
 #include "platform/render/Label.h"
-#include "core/startup/SceneNames.h"
 
 namespace bix {
 

@@ -19,11 +19,16 @@ struct ScreenHooks {
     std::function<bool()> menuKeepsTopBarOut;
     // Menu pager: go to the games or the shop page; show the dock again; hide the dock and step aside
     // for a form over the whole menu; whether the shop (or such a form) has the screen.
+    std::function<void()> menuGoHome;
     std::function<void()> menuGoGames;
     std::function<void()> menuGoShop;
     std::function<void()> menuShowDock;
     std::function<void()> menuStepAside;
     std::function<bool()> menuOnMarket;
+    // The tutorial's wardrobe and shop steps: the screen opens in its tutorial form and calls `closed`
+    // when the player leaves it. Empty while this version has no such screen: the step leads straight on.
+    std::function<void(std::function<void()> closed)> tutoOpenWardrobe;
+    std::function<void(std::function<void()> closed)> tutoOpenShop;
     // In-game bar shortcuts.
     std::function<void()> barGoShop;
     std::function<void()> barGoLogros;

@@ -1,8 +1,8 @@
 #include "game/gameplay/GameControllerClass.h"
 
 #include "core/catalogue/BixGame.h"
-#include "core/startup/SceneNames.h"
 #include "core/profile/TutorialProgress.h"
+#include "core/startup/SceneNames.h"
 #include "game/gameplay/GameServices.h"
 #include "game/gameplay/NScoreScreen.h"
 #include "game/gameplay/NTimeBar.h"

@@ -87,6 +87,9 @@ void MenuController::Awake() {
         if (_menu) _menu->GoShop();
     };
     hooks.menuKeepsTopBarOut = [] { return _menu && _menu->get_curr() == MenuRules::kStats; };
+    hooks.menuGoHome = [] {
+        if (_menu) _menu->GoHome();
+    };
     hooks.menuGoGames = [] {
         if (_menu) _menu->GoGames();
     };
@@ -167,6 +170,7 @@ void MenuController::OnDestroy() {
     hooks.menuGoShopZanuis = nullptr;
     hooks.menuGoShopShields = nullptr;
     hooks.menuKeepsTopBarOut = nullptr;
+    hooks.menuGoHome = nullptr;
     hooks.menuGoGames = nullptr;
     hooks.menuGoShop = nullptr;
     hooks.menuShowDock = nullptr;
