@@ -56,4 +56,12 @@ Color GameData::ReadColor(const nlohmann::json& j, const char* key, Color fallba
     return Color::FromHex(it->get<std::string>(), fallback);
 }
 
+std::vector<std::string> GameData::ReadStrings(const nlohmann::json& j, const char* key) {
+    std::vector<std::string> out;
+    if (j.is_object() && j.contains(key) && j[key].is_array())
+        for (auto& v : j[key])
+            if (v.is_string()) out.push_back(v.get<std::string>());
+    return out;
+}
+
 }  // namespace bix

@@ -17,14 +17,6 @@ namespace {
 const Color kInk = Color::FromHex("#2B2350");
 constexpr int kCard = 10, kUi = 30;
 
-std::vector<std::string> Strings(const nlohmann::json& j, const char* key) {
-    std::vector<std::string> out;
-    if (j.is_object() && j.contains(key) && j[key].is_array())
-        for (auto& v : j[key])
-            if (v.is_string()) out.push_back(v.get<std::string>());
-    return out;
-}
-
 std::vector<bixworker> Profiles(const nlohmann::json& data) {
     std::vector<bixworker> out;
     if (!data.is_object() || !data.contains("profiles") || !data["profiles"].is_array()) return out;
@@ -33,8 +25,8 @@ std::vector<bixworker> Profiles(const nlohmann::json& data) {
         bixworker w;
         w.name = p.value("name", "");
         w.svg = p["svg"].get<std::string>();
-        w.correct_adjectives = Strings(p, "correct_adjectives");
-        w.incorrect_adjectives = Strings(p, "incorrect_adjectives");
+        w.correct_adjectives = GameData::ReadStrings(p, "correct_adjectives");
+        w.incorrect_adjectives = GameData::ReadStrings(p, "incorrect_adjectives");
         if (w.correct_adjectives.empty() && w.incorrect_adjectives.empty()) continue;
         out.push_back(std::move(w));
     }
