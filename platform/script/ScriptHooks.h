@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/core/Math.h"
+
 namespace bix {
 
 class GameObject;
@@ -25,6 +27,11 @@ struct ScriptHooks {
     // Taps the object as a finger would and steps one frame for the release, so that the next tap of
     // a scenario command is a new press; false (with a reason) when it cannot be tapped.
     static bool TapAndRelease(GameObject& go, std::string& why);
+
+    // Puts a finger down at a world point (through the main camera) as the window would between two
+    // frames, keeps it there for `frames` frames, lifts it and steps the frame that sees it lift. For
+    // games that read the raw touches rather than a tap area.
+    static void TouchWorld(Vector3 world, int frames = 1);
 };
 
 }  // namespace bix
