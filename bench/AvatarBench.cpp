@@ -26,6 +26,7 @@ struct Stage {
         o.width = 540;
         o.height = 960;
         o.seed = 1;
+        o.drawEveryFrame = true;  // the frame measured includes its drawing
         engine = std::make_unique<Engine>(o);
         World::Get().Create("Main Camera").Add<Camera>();
         GameObject& root = World::Get().Create("UI Root");
