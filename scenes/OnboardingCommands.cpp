@@ -2,12 +2,19 @@
 // nothing saved on the way out) and a look at the accounts the embedded data service holds.
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "accounts/AccountForms.h"
+#include "core/backend/DataService.h"
+#include "core/startup/ServiceEndpoints.h"
+#include "platform/app/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Paths.h"
 #include "platform/core/World.h"
+#include "platform/net/Http.h"
 #include "platform/script/ScriptRunner.h"
 #include "platform/sql/Database.h"
 #include "platform/ui/InputField.h"
@@ -33,11 +40,20 @@ bool KillCommand(const std::vector<std::string>&, std::string&) {
     std::_Exit(0);
 }
 
+// The data service's own database: the embedded one in the data folder, or a stand-in's beside it.
+SqlResult<Database> ServiceDatabase() {
+    for (const char* file : {"/standin.db", "/localservice.db"}) {
+        const std::string path = Paths::Data() + file;
+        if (std::filesystem::exists(path)) return Database::Open(path);
+    }
+    return Database::Open(Paths::Data() + "/localservice.db");
+}
+
 // expect-accounts N [NAME]: the embedded data service holds N accounts (named NAME, when given).
 bool ExpectAccountsCommand(const std::vector<std::string>& a, std::string& why) {
     if (a.size() < 2 || a.size() > 3) return why = "expect-accounts N [NAME]", false;
-    auto db = Database::Open(Paths::Data() + "/localservice.db");
-    if (!db) return why = "no embedded data service database: " + db.error(), false;
+    auto db = ServiceDatabase();
+    if (!db) return why = "no data service database: " + db.error(), false;
     // The players this game made: the service also holds a seeded population.
     std::string sql = "SELECT COUNT(*) FROM players WHERE seeded = 0";
     std::vector<SqlValue> params;
@@ -51,7 +67,55 @@ bool ExpectAccountsCommand(const std::vector<std::string>& a, std::string& why) 
     return true;
 }
 
+// expect-profile NAME MAIL GENDER BIRTH COUNTRY JOB STUDIES: the stored profile of the account NAME.
+bool ExpectProfileCommand(const std::vector<std::string>& a, std::string& why) {
+    if (a.size() != 8) return why = "expect-profile NAME MAIL GENDER BIRTH COUNTRY JOB STUDIES", false;
+    auto db = ServiceDatabase();
+    if (!db) return why = "no data service database: " + db.error(), false;
+    auto row = db->QueryFirst<std::string>(
+        "SELECT COALESCE(mail, '') || ' ' || sexo || ' ' || edad || ' ' || pais || ' ' || profesion || ' ' "
+        "|| "
+        "estudios FROM players WHERE seeded = 0 AND nombre = ?",
+        {a[1]}, [](const Row& r) { return r.Text(0); });
+    if (!row || !row->has_value()) return why = "no account " + a[1], false;
+    const std::string want = a[2] + " " + a[3] + " " + a[4] + " " + a[5] + " " + a[6] + " " + a[7];
+    if (**row != want) return why = "stored: " + **row, false;
+    return true;
+}
+
+// mail-account MAIL PASSWORD NAME EXP: an e-mail account on the data service, as another device
+// would have made it, with that experience.
+bool MailAccountCommand(const std::vector<std::string>& a, std::string& why) {
+    if (a.size() != 5) return why = "mail-account MAIL PASSWORD NAME EXP", false;
+    Engine* e = Engine::Current();
+    auto post = [&](const std::string& path, const HttpFields& form) -> std::optional<std::string> {
+        Pending<HttpReply> p = Http::PostForm(ServiceEndpoints::DataServiceUrl(path), form);
+        for (int i = 0; e && !p.IsDone() && i < 1200; ++i) e->StepFixed();
+        if (!p.IsDone() || !p.value().ok()) return std::nullopt;
+        return p.value().text;
+    };
+    DeviceFields other{"Handheld", "Android 14", "Phone", "Android", "another-device"};
+    auto id = post("/UserData/create",
+                   AccountForms::MailCreate(a[3], a[1], AccountForms::PasswordDigest(a[2]), other));
+    if (!id || AccountForms::ParseCreate(*id).outcome != AccountForms::Outcome::Ok)
+        return why = "create failed: " + id.value_or("no reply"), false;
+    if (!post("/UserData/exp", {{"idUser", *id}, {"pts", a[4]}, {"tipo", "set"}}))
+        return why = "exp failed", false;
+    return true;
+}
+
+// service down|up: the data service stops answering (the client is pointed at a closed port), or
+// answers again.
+bool ServiceCommand(const std::vector<std::string>& a, std::string& why) {
+    if (a.size() != 2 || (a[1] != "down" && a[1] != "up")) return why = "service down|up", false;
+    DataService::SetHost(a[1] == "down" ? "http://127.0.0.1:1" : ServiceEndpoints::DataService());
+    return true;
+}
+
 const bool registered = [] {
+    ScriptRunner::RegisterCommand("expect-profile", ExpectProfileCommand);
+    ScriptRunner::RegisterCommand("mail-account", MailAccountCommand);
+    ScriptRunner::RegisterCommand("service", ServiceCommand);
     ScriptRunner::RegisterCommand("type", TypeCommand);
     ScriptRunner::RegisterCommand("kill", KillCommand);
     ScriptRunner::RegisterCommand("expect-accounts", ExpectAccountsCommand);

@@ -1,24 +1,32 @@
 #include "scenes/OnboardingScreens.h"
 
 #include <array>
+#include <functional>
 #include <string>
 
+#include "accounts/login/Login.h"
 #include "accounts/onboarding/CambioIdiomaInicial.h"
 #include "accounts/onboarding/IGTutoController.h"
 #include "accounts/onboarding/LastPop.h"
 #include "accounts/onboarding/MiniIntroController.h"
 #include "accounts/onboarding/ScrollBGcolorizer.h"
 #include "accounts/onboarding/TutoUserCreate.h"
+#include "accounts/signup/ListOfStrings.h"
+#include "accounts/signup/Registro.h"
+#include "core/ui/LookRig.h"
 #include "platform/anim/TweenPosition.h"
 #include "platform/anim/TweenScale.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
 #include "platform/input/TapArea.h"
+#include "platform/render/Clip.h"
 #include "platform/render/Label.h"
 #include "platform/render/Sprite.h"
+#include "platform/text/Localization.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/LocalizedLabel.h"
+#include "platform/ui/ScrollView.h"
 
 namespace bix::OnboardingScreens {
 
@@ -30,6 +38,7 @@ const Color kOrange = Color::FromHex("#FF8A1F");
 const Color kGreen = Color::FromHex("#4CC35A");
 const Color kPink = Color::FromHex("#FF5C8A");
 const Color kPurple = Color::FromHex("#8E5BD9");
+const Color kGrey = Color::FromHex("#9AA3B5");
 const Color kShadow(0, 0, 0, 0.25f);
 
 // Drawing orders: the overlay sits over the pages and the top bar, under the pop-up layer (390+),
@@ -101,6 +110,15 @@ GameObject& Backdrop(const std::string& name, Transform& parent, const std::stri
     Stretched(bg, art, {1400, 2400}, order, c, 0);
     Tap(bg, {1400, 2400}, order);
     return bg;
+}
+// The player's mascot, drawn by the mascot rig from the look, in a 490-high box centred here.
+void Rig(GameObject& at, int order) {
+    LookRigOptions o;
+    o.height = 490;
+    o.base_order = order;
+    o.petting = true;
+    if (LookRig* rig = LookRig::Create(at.transform(), o))
+        rig->transform().localPosition = Vector3(0, -245, 0);
 }
 // A pointing hand that bobs, with its caption in a bubble; a tap on it calls `method`.
 GameObject& Hand(const std::string& name, Transform& parent, Vector2 pos, const std::string& term,
@@ -191,11 +209,13 @@ GameObject& Slides(Transform& ui, IGTutoController& ctrl) {
         body.maxHeight = 200;
         body.shrinkToFit = true;
     }
+    GameObject& dotRow = Node("Dots", root.transform(), {0, -600});
+    pager.dotRow = dotRow;
     for (int i = 0; i < 3; ++i) {
-        GameObject& d = Node("Dot" + std::to_string(i + 1), root.transform(), {-60.0f + 60.0f * i, -600});
+        GameObject& d = Node("Dot" + std::to_string(i + 1), dotRow.transform(), {-60.0f + 60.0f * i, 0});
         Art(d, "Onboarding/dot_on.svg", {40, 40}, kOverlay + 4);
-        Art(Node("Off", root.transform(), {-60.0f + 60.0f * i, -600}), "Onboarding/dot_off.svg", {40, 40},
-            kOverlay + 3);
+        Art(Node("Off" + std::to_string(i + 1), dotRow.transform(), {-60.0f + 60.0f * i, 0}),
+            "Onboarding/dot_off.svg", {40, 40}, kOverlay + 3);
         pager.dots.emplace_back(d);
     }
     pager.next_btn = PillButton("Next", root.transform(), {0, -760}, {420, 130}, kOrange, "Onboarding/next",
@@ -208,10 +228,264 @@ GameObject& Slides(Transform& ui, IGTutoController& ctrl) {
     Label& lt = Term(Node("Title", landing.transform(), {0, -180}), "Onboarding/landing_title", 50,
                      Color::white(), kOverlay + 6, true, 900);
     lt.shadowColor = kShadow;
-    PillButton("Play", landing.transform(), {0, -400}, {640, 150}, kGreen, "Onboarding/landing_play",
+    PillButton("Play", landing.transform(), {0, -330}, {640, 150}, kGreen, "Onboarding/landing_play",
                kOverlay + 7, ctrl, "LandingPlay");
+    PillButton("Signup", landing.transform(), {0, -520}, {640, 130}, kOrange, "Onboarding/landing_signup",
+               kOverlay + 7, ctrl, "OpenSignup");
+    PillButton("Login", landing.transform(), {0, -690}, {640, 130}, kPurple, "Onboarding/landing_login",
+               kOverlay + 7, ctrl, "OpenLogin");
     landing.SetActive(false);
     pager.landing = landing;
+    root.SetActive(false);
+    return root;
+}
+
+// ------------------------------------------------------------------ login and the forgot face
+// A text field: a white pill with its typed text and a tap area that selects it.
+InputField& Field(const std::string& name, Transform& parent, Vector2 pos, const std::string& placeholderTerm,
+                  bool password, int order) {
+    GameObject& field = Node(name, parent, pos);
+    Stretched(field, "Onboarding/input.svg", {760, 120}, order, Color::white(), 60);
+    Tap(field, {760, 120}, order + 3);
+    Label& typed = Text(Node("Text", field.transform(), {0, 4}), "", 42, kInk, order + 1, true);
+    typed.maxWidth = 700;
+    auto& input = field.Add<InputField>();
+    input.label = typed;
+    input.isPassword = password;
+    input.characterLimit = 60;
+    input.placeholder = Localization::Get(placeholderTerm);
+    return input;
+}
+LocalizedLabel& ErrorLine(const std::string& name, Transform& parent, Vector2 pos, int order) {
+    GameObject& e = Node(name, parent, pos);
+    Label& l = Term(e, "Welcome/error013", 34, kPink, order, true, 860);
+    l.maxHeight = 50;
+    l.shrinkToFit = true;
+    e.SetActive(false);
+    return *e.GetComponent<LocalizedLabel>();
+}
+GameObject& LoginPanel(Transform& ui, IGTutoController& ctrl) {
+    const int o = kOverlay + 60;
+    GameObject& root = Node("LoginPanel", ui, {0, 0});
+    auto& login = root.Add<Login>();
+    Backdrop("Dim", root.transform(), "UI/Pop/dim.svg", o, Color(0.17f, 0.14f, 0.31f, 0.6f));
+    Panel("Frame", root.transform(), {0, 40}, {960, 1240}, o + 1);
+    login.Title =
+        *Term(Node("Title", root.transform(), {0, 560}), "Welcome/LogIn", 58, kPurple, o + 2, true, 860)
+             .GetComponent<LocalizedLabel>();
+    Label& sub = Term(Node("SubTitle", root.transform(), {0, 460}), "Welcome/IntroduceDatos", 38, kInkSoft,
+                      o + 2, false, 840);
+    sub.maxHeight = 110;
+    sub.shrinkToFit = true;
+    login.SubTitle = *sub.GetComponent<LocalizedLabel>();
+    login.mail_input = Field("Mail", root.transform(), {0, 300}, "Welcome/mail_placeholder", false, o + 3);
+    GameObject& passRow = Node("PassRow", root.transform(), {0, 140});
+    login.pass_input = Field("Pass", passRow.transform(), {0, 0}, "Welcome/pass_placeholder", true, o + 3);
+    login.pass_row = passRow;
+    login.ErrorLog = ErrorLine("ErrorLog", root.transform(), {0, 20}, o + 3);
+    login.ErrorLog2 = ErrorLine("ErrorLog2", root.transform(), {0, -60}, o + 3);
+    login.login_btn = PillButton("LoginButton", root.transform(), {0, -200}, {520, 140}, kGreen,
+                                 "Welcome/LogIn", o + 4, login, "LogIn");
+    login.send_btn = PillButton("SendButton", root.transform(), {0, -200}, {520, 140}, kOrange,
+                                "Welcome/enviar", o + 4, login, "ForgotPassword_send");
+    GameObject& wait = Node("Loading", root.transform(), {0, -200});
+    Art(wait, "Onboarding/loading.svg", {110, 110}, o + 4);
+    wait.SetActive(false);
+    login.load_svg = wait;
+    GameObject& forgot = Node("Forgot", root.transform(), {0, -340});
+    Term(forgot, "Welcome/olvide_pass", 38, kPurple, o + 4, true, 800);
+    Tap(forgot, {700, 90}, o + 5);
+    auto& fb = forgot.Add<Button>();
+    fb.normal = kPurple;
+    fb.pressed = kInk;
+    fb.AddOnClick(login, "ForgotPassword_in");
+    login.forgot_link = forgot;
+    GameObject& back = PillButton("Back", root.transform(), {0, -460}, {380, 110}, kPink, "Onboarding/back",
+                                  o + 4, ctrl, "CloseLogin");
+    login.back_btn = back;
+    // On the forgot face the same button goes back to the login face.
+    GameObject& toLogin = PillButton("BackToLogin", root.transform(), {0, -340}, {380, 100}, kPurple,
+                                     "Welcome/LogIn", o + 4, login, "BackToLogin");
+    login.to_login = toLogin;
+    root.SetActive(false);
+    return root;
+}
+
+// ------------------------------------------------------------------ the sign-up form
+GameObject& Tick(const std::string& name, Transform& parent, Vector2 pos, const std::string& term, int order,
+                 Component& target, const std::string& method, Ref<GameObject>& mark) {
+    GameObject& row = Node(name, parent, pos);
+    GameObject& box = Node("Box", row.transform(), {-340, 0});
+    Stretched(box, "Onboarding/tick_box.svg", {80, 80}, order, Color::white(), 0);
+    GameObject& tick = Node("Tick", box.transform(), {0, 4});
+    Art(tick, "Onboarding/tick.svg", {70, 70}, order + 1);
+    tick.SetActive(false);
+    mark = tick;
+    Label& l = Term(Node("Text", row.transform(), {40, 0}), term, 32, kInk, order + 1, false, 640);
+    l.align = Label::Align::Left;
+    l.maxHeight = 90;
+    l.shrinkToFit = true;
+    Tap(row, {860, 100}, order + 3);
+    row.Add<Button>().AddOnClick(target, method);
+    return row;
+}
+// A button that opens one of step 2's pickers, with the chosen value on it.
+Label& ChoiceButton(const std::string& name, Transform& parent, Vector2 pos, const std::string& captionTerm,
+                    int order, Component& target, const std::string& method,
+                    std::function<void()> click = {}) {
+    GameObject& b = Node(name, parent, pos);
+    Label& cap = Term(Node("Caption", b.transform(), {-380, 60}), captionTerm, 32, kInkSoft, order + 1, true);
+    cap.align = Label::Align::Left;
+    cap.pivot = {0, 0.5f};
+    Stretched(b, "Onboarding/input.svg", {780, 100}, order, Color::white(), 50);
+    Tap(b, {780, 100}, order + 3);
+    auto& btn = b.Add<Button>();
+    if (click)
+        btn.AddOnClick(std::move(click));
+    else
+        btn.AddOnClick(target, method);
+    return Text(Node("Value", b.transform(), {0, 4}), "--", 38, kInk, order + 1, true);
+}
+GameObject& SignupForm(Transform& ui, IGTutoController& ctrl) {
+    const int o = kOverlay + 60;
+    GameObject& root = Node("SignupPanel", ui, {0, 0});
+    auto& form = root.Add<Registro>();
+    Backdrop("Dim", root.transform(), "UI/Pop/dim.svg", o, Color(0.17f, 0.14f, 0.31f, 0.6f));
+    Panel("Frame", root.transform(), {0, 20}, {980, 1640}, o + 1);
+
+    // Step 1.
+    GameObject& p1 = Node("Step1", root.transform(), {0, 0});
+    form.paso1 = p1;
+    Term(Node("Title", p1.transform(), {0, 740}), "Welcome/registro_title", 56, kPurple, o + 2, true, 860);
+    auto fieldWithError = [&](const char* name, float y, const char* placeholder, bool password,
+                              Ref<InputField>& input, Ref<LocalizedLabel>& error) {
+        input = Field(name, p1.transform(), {0, y}, placeholder, password, o + 3);
+        error = ErrorLine(std::string(name) + "Error", p1.transform(), {0, y - 85}, o + 3);
+    };
+    fieldWithError("Name", 580, "Welcome/name_placeholder", false, form.name_input, form.name_errorLog);
+    fieldWithError("Mail", 380, "Welcome/mail_placeholder", false, form.mail_input, form.mail_errorLog);
+    fieldWithError("Pass", 180, "Welcome/pass_placeholder", true, form.pass_input, form.pass_errorLog);
+    Tick("Privacy", p1.transform(), {0, 20}, "Welcome/acepto_lopd", o + 3, form, "CheckUncheck_LOPD",
+         form.tick_LOPD);
+    Tick("MailConsent", p1.transform(), {0, -100}, "Welcome/acepto_mail", o + 3, form, "CheckUncheck_MAIL",
+         form.tick_MAIL);
+    form.step1_errorLog = ErrorLine("Error", p1.transform(), {0, -220}, o + 3);
+    form.AccountBtn = PillButton("Send", p1.transform(), {0, -360}, {560, 140}, kGreen,
+                                 "Welcome/crear_cuenta", o + 4, form, "PASO1_REGISTRO");
+    GameObject& wait1 = Node("Loading", p1.transform(), {0, -360});
+    Art(wait1, "Onboarding/loading.svg", {110, 110}, o + 4);
+    form.AccountLoad = wait1;
+    form.closeBtn = PillButton("Close", p1.transform(), {0, -520}, {380, 110}, kPink, "Onboarding/back",
+                               o + 4, ctrl, "CloseSignup");
+
+    // Step 2.
+    GameObject& p2 = Node("Step2", root.transform(), {0, 0});
+    form.paso2 = p2;
+    Term(Node("Title", p2.transform(), {0, 740}), "Welcome/registro2_title", 52, kPurple, o + 2, true, 860);
+    Label& s2 = Term(Node("SubTitle", p2.transform(), {0, 650}), "Welcome/registro2_subtitle", 34, kInkSoft,
+                     o + 2, false, 860);
+    s2.maxHeight = 90;
+    s2.shrinkToFit = true;
+    // Gender: three buttons.
+    GameObject& gender = Node("Gender", p2.transform(), {0, 520});
+    Term(Node("Caption", gender.transform(), {-380, 70}), "Welcome/genero", 32, kInkSoft, o + 2, true)
+        .pivot = {0, 0.5f};
+    const std::array<std::pair<const char*, int>, 3> kGenders = {
+        {{"Welcome/mujer", 1}, {"Welcome/hombre", -1}, {"Welcome/otro", 0}}};
+    for (size_t i = 0; i < kGenders.size(); ++i) {
+        GameObject& g = Node(std::string("G") + std::to_string(i), gender.transform(),
+                             {-260.0f + 260.0f * static_cast<float>(i), 0});
+        Stretched(g, "ui/button.svg", {240, 100}, o + 3, kPurple, 50);
+        Tap(g, {240, 100}, o + 6);
+        Ref<Registro> target(form);
+        const int type = kGenders[i].second;
+        auto& gb = g.Add<Button>();
+        gb.normal = kPurple;
+        gb.pressed = Color(kPurple.r * 0.8f, kPurple.g * 0.8f, kPurple.b * 0.8f, 1);
+        gb.AddOnClick([target, type] {
+            if (target) target->set_gender(type);
+        });
+        Term(Node("Label", g.transform(), {0, 4}), kGenders[i].first, 36, Color::white(), o + 4, true);
+        GameObject& mark = Node("Mark", g.transform(), {90, 36});
+        Art(mark, "Onboarding/tick.svg", {60, 60}, o + 5);
+        mark.SetActive(false);
+        form.gender_marks.emplace_back(mark);
+    }
+    form.gender_errorLog = ErrorLine("GenderError", p2.transform(), {0, 450}, o + 3);
+    // Birth date: day, month and year pickers.
+    GameObject& date = Node("Date", p2.transform(), {0, 340});
+    Term(Node("Caption", date.transform(), {-380, 60}), "Welcome/nacimiento", 32, kInkSoft, o + 2, true)
+        .pivot = {0, 0.5f};
+    const std::array<const char*, 3> kParts = {"Day", "Month", "Year"};
+    for (int i = 0; i < 3; ++i) {
+        GameObject& b = Node(kParts[static_cast<size_t>(i)], date.transform(), {-260.0f + 260.0f * i, 0});
+        Stretched(b, "Onboarding/input.svg", {240, 100}, o + 3, Color::white(), 50);
+        Tap(b, {240, 100}, o + 6);
+        Ref<Registro> target(form);
+        b.Add<Button>().AddOnClick([target, i] {
+            if (target) target->OpenDate(i);
+        });
+        Term(Node("Label", b.transform(), {0, 4}),
+             std::string("Welcome/") + (i == 0   ? "dia"
+                                        : i == 1 ? "mes"
+                                                 : "anio"),
+             34, kInk, o + 4, true);
+    }
+    form.date_label =
+        Text(Node("Chosen", date.transform(), {0, -80}), "-- / -- / ----", 38, kInk, o + 3, true);
+    form.date_errorLog = ErrorLine("DateError", p2.transform(), {0, 200}, o + 3);
+    form.pais_label =
+        ChoiceButton("Country", p2.transform(), {0, 80}, "Welcome/pais", o + 3, form, "OpenPais");
+    form.pais_errorLog = ErrorLine("CountryError", p2.transform(), {0, 10}, o + 3);
+    form.job_label =
+        ChoiceButton("Job", p2.transform(), {0, -90}, "Welcome/profesion", o + 3, form, "OpenJob");
+    form.job_errorLog = ErrorLine("JobError", p2.transform(), {0, -160}, o + 3);
+    form.estudios_label =
+        ChoiceButton("Studies", p2.transform(), {0, -260}, "Welcome/estudios", o + 3, form, "OpenEstudios");
+    form.estudios_errorLog = ErrorLine("StudiesError", p2.transform(), {0, -330}, o + 3);
+    form.step2_errorLog = ErrorLine("Error", p2.transform(), {0, -400}, o + 3);
+    form.RegisterBtn = PillButton("Send", p2.transform(), {-200, -520}, {420, 130}, kGreen, "Welcome/guardar",
+                                  o + 4, form, "PASO2_REGISTRO");
+    PillButton("Skip", p2.transform(), {230, -520}, {360, 130}, kGrey, "Welcome/luego", o + 4, form,
+               "SkipRegistro2");
+    GameObject& wait2 = Node("Loading", p2.transform(), {-200, -520});
+    Art(wait2, "Onboarding/loading.svg", {110, 110}, o + 4);
+    form.RegisterLoad = wait2;
+
+    // The picker over step 2: a search box and a scrolling list of rows.
+    const int po = o + 20;
+    GameObject& pk = Node("Picker", root.transform(), {0, 0});
+    auto& list = pk.Add<ListOfStrings>();
+    Panel("Frame", pk.transform(), {0, 0}, {900, 1400}, po);
+    list.search = Field("Search", pk.transform(), {0, 600}, "Welcome/buscar", false, po + 1);
+    GameObject& window = Node("Scroll", pk.transform(), {0, -60});
+    window.Add<Clip>().size = {840, 1160};
+    auto& view = window.Add<ScrollView>();
+    view.movement = ScrollView::Movement::Vertical;
+    Tap(window, {840, 1160}, po + 1);
+    GameObject& content = Node("Content", window.transform(), {0, 520});
+    view.content = content;
+    list.grid = content;
+    list.panel = view;
+    list.rowHeight = 110;
+    GameObject& marker = Node("Selected", content.transform(), {0, 0});
+    Stretched(marker, "ui/button.svg", {800, 96}, po + 2, kOrange, 48);
+    marker.SetActive(false);
+    list.selectionSVG = marker;
+    Ref<ListOfStrings> pickerRef(list);
+    list.makeRow = [po, pickerRef](Transform& grid, int index) -> GameObject& {
+        GameObject& row = Node("Row" + std::to_string(index), grid, {0, 0});
+        Stretched(row, "ui/button.svg", {800, 96}, po + 1, kCream, 48);
+        Tap(row, {800, 100}, po + 5);
+        row.Add<Button>().AddOnClick([pickerRef, index] {
+            if (pickerRef) pickerRef->Choose(index);
+        });
+        Text(Node("Text", row.transform(), {0, 4}), "", 38, kInk, po + 3, true).maxWidth = 760;
+        return row;
+    };
+    form.picker = list;
+    form.pickerPanel = pk;
+    pk.SetActive(false);
     root.SetActive(false);
     return root;
 }
@@ -227,7 +501,7 @@ GameObject& Cage(Transform& ui, IGTutoController& ctrl) {
     Art(caged, "Onboarding/bix_sad.svg", {420, 490}, kOverlay + 2);
     user.falsaBix = caged;
     GameObject& free = Node("Bix", root.transform(), {0, 170});
-    Art(free, "UI/Splash/bix_splash.svg", {420, 490}, kOverlay + 2);
+    Rig(free, kOverlay + 2);
     auto& jump = free.Add<TweenScale>();
     jump.from = Vector3(0.8f, 0.8f, 1);
     jump.to = Vector3::one();
@@ -298,7 +572,7 @@ GameObject& Cage(Transform& ui, IGTutoController& ctrl) {
 GameObject& MainScene(Transform& ui, IGTutoController& ctrl) {
     GameObject& root = Node("TutoBix", ui, {0, -250});
     Art(Node("Island", root.transform(), {0, -200}), "Onboarding/island.svg", {820, 360}, kOverlay - 20);
-    Art(Node("Bix", root.transform(), {0, 80}), "UI/Splash/bix_splash.svg", {420, 490}, kOverlay - 19);
+    Rig(Node("Bix", root.transform(), {0, 80}), kOverlay - 19);
     GameObject& plate = Node("NamePlate", root.transform(), {0, -290});
     Stretched(plate, "ui/button.svg", {420, 100}, kOverlay - 18, kPurple, 50);
     Label& n = Text(Node("Name", plate.transform(), {0, 4}), "", 44, Color::white(), kOverlay - 17, true);
@@ -419,6 +693,8 @@ GameObject& Build(Scene& scene, Transform& uiRoot, GameObject& topBar) {
     ctrl.lastPop = EndPop(root.transform());
     ctrl.slides = Slides(root.transform(), ctrl);
     ctrl.intro = Cage(root.transform(), ctrl);
+    ctrl.loginPanel = LoginPanel(root.transform(), ctrl);
+    ctrl.signupPanel = SignupForm(root.transform(), ctrl);
     ctrl.panelIdiomas = LanguagePanel(root.transform());
     if (Transform* items = topBar.transform().Find("Bar")) ctrl.topBar = items->gameObject();
     return root;

@@ -1,5 +1,8 @@
 #include "accounts/onboarding/IGTutoController.h"
 
+#include <algorithm>
+
+#include "core/profile/AvatarLook.h"
 #include "core/profile/Bix.h"
 #include "core/profile/TutorialProgress.h"
 #include "core/startup/LanguageChoice.h"
@@ -32,6 +35,10 @@ const MethodTable& IGTutoController::Methods() const {
         {"OpenLastPop", &IGTutoController::OpenLastPop},
         {"StartFirstGame", &IGTutoController::StartFirstGame},
         {"LandingPlay", &IGTutoController::LandingPlay},
+        {"OpenLogin", &IGTutoController::OpenLogin},
+        {"CloseLogin", &IGTutoController::CloseLogin},
+        {"OpenSignup", &IGTutoController::OpenSignup},
+        {"CloseSignup", &IGTutoController::CloseSignup},
         {"GoHomePage", &IGTutoController::GoHomePage},
         {"WardrobeHand", &IGTutoController::WardrobeHand},
         {"GamesHand", &IGTutoController::GamesHand},
@@ -60,7 +67,16 @@ void IGTutoController::Awake() {
     if (!Prefs::HasKey("tutoPaso")) TutorialProgress::SetStepDone(TutorialProgress::kNone);
     phase_ = StoredState().Decide();
     Log(std::string("Tutorial: ") + ToString(phase_));
-    if (bix) bix->SetLifes(PhaseLives(phase_));
+    if (bix) SetTutorialLives(*bix, PhaseLives(phase_));
+    // Without an account the profile has read no look: the mascot starts as every new one does.
+    if (bix && !bix->get_exist()) AvatarLook{}.WriteTo(*bix);
+}
+
+// Lives below the capacity go through the recharge rule, so the countdown matches them: setting the
+// count alone would leave an old countdown that the one-second step turns back into lives.
+void IGTutoController::SetTutorialLives(Bix& bix, int n) {
+    bix.SetLifes(bix.get_max());
+    for (int i = std::max(0, n); i < bix.get_max(); ++i) bix.one_down();
 }
 
 int IGTutoController::PhaseLives(OnboardingPhase p) {
@@ -121,21 +137,21 @@ void IGTutoController::Show(OnboardingPhase p) {
             break;
         case P::Wardrobe:
             SetTopBarItems(true, true, true);
-            if (bix) bix->SetLifes(TutorialProgress::Lives());
+            if (bix) SetTutorialLives(*bix, TutorialProgress::Lives());
             ShowHand(0);
             break;
         case P::Games:
             SetTopBarItems(true, true, true);
             if (bix) {
                 if (bix->get_level() < 1) bix->set_level_1();
-                bix->SetLifes(TutorialProgress::Lives());
+                SetTutorialLives(*bix, TutorialProgress::Lives());
             }
             to = 1;
             Invoke("MoveTo", 1.5f);
             break;
         case P::Shop:
             SetTopBarItems(true, true, true);
-            if (bix) bix->SetLifes(0);
+            if (bix) SetTutorialLives(*bix, 0);
             to = 2;
             Invoke("MoveTo", 3.0f);
             break;
@@ -153,6 +169,21 @@ void IGTutoController::ShowHand(int i) {
 
 void IGTutoController::GoHomePage() {
     if (auto& home = ScreenHooks::Get().menuGoHome) home();
+}
+
+void IGTutoController::OpenLogin() {
+    SetActive(signupPanel, false);
+    SetActive(loginPanel, true);
+}
+void IGTutoController::CloseLogin() {
+    SetActive(loginPanel, false);
+}
+void IGTutoController::OpenSignup() {
+    SetActive(loginPanel, false);
+    SetActive(signupPanel, true);
+}
+void IGTutoController::CloseSignup() {
+    SetActive(signupPanel, false);
 }
 
 void IGTutoController::LandingPlay() {
@@ -205,7 +236,7 @@ void IGTutoController::WardrobeHand() {
 void IGTutoController::EnableGames() {
     TutorialProgress::SetStepDone(TutorialProgress::kWardrobe);
     phase_ = OnboardingPhase::Games;
-    if (Bix* bix = Bix::_bix.get()) bix->SetLifes(TutorialProgress::Lives());
+    if (Bix* bix = Bix::_bix.get()) SetTutorialLives(*bix, TutorialProgress::Lives());
     if (TopUI* bar = TopUI::_ui.get()) bar->UpdateUI();
     ShowHand(1);
 }
@@ -220,7 +251,7 @@ void IGTutoController::GamesHand() {
 void IGTutoController::MoveTo() {
     SetTopBarItems(true, true, true);
     if (to == 1) {
-        if (Bix* bix = Bix::_bix.get()) bix->SetLifes(TutorialProgress::Lives());
+        if (Bix* bix = Bix::_bix.get()) SetTutorialLives(*bix, TutorialProgress::Lives());
         SetActive(mainScene, false);
         if (auto& f = ScreenHooks::Get().menuGoGames) f();
     } else if (to == 2) {

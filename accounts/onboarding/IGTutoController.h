@@ -7,6 +7,7 @@
 
 namespace bix {
 
+class Bix;
 class GameObject;
 class Label;
 class TapArea;
@@ -24,9 +25,11 @@ public:
     Ref<GameObject> intro;         // the cage and the name panel
     Ref<GameObject> mainScene;     // the free mascot on its island, with its name plate
     Ref<Label> name_Player;
-    Ref<GameObject> miniTuto;              // the four steps over the top bar
-    Ref<GameObject> toWelcome;             // the welcome mission: the first game
-    Ref<GameObject> lastPop;               // the end-of-tutorial pop
+    Ref<GameObject> miniTuto;   // the four steps over the top bar
+    Ref<GameObject> toWelcome;  // the welcome mission: the first game
+    Ref<GameObject> lastPop;    // the end-of-tutorial pop
+    Ref<GameObject> loginPanel;
+    Ref<GameObject> signupPanel;
     Ref<GameObject> topBar;                // the bar's items, hidden until the mini intro shows them
     std::vector<Ref<GameObject>> L_Manos;  // 0 wardrobe hand, 1 games hand, 2 shop hand
     int to = 0;                            // MoveTo: 1 games page, 2 shop
@@ -38,10 +41,15 @@ public:
     void Awake() override;
     void Start() override;
     static int PhaseLives(OnboardingPhase p);
+    static void SetTutorialLives(Bix& bix, int n);
     void OnDestroy() override;
 
     // The landing's play entry: the slides are seen, the cage comes.
     void LandingPlay();
+    void OpenLogin();
+    void CloseLogin();
+    void OpenSignup();
+    void CloseSignup();
     void GoHomePage();
     // Called by the steps.
     void ChangeBix();     // the cage broke: the free mascot and the name panel

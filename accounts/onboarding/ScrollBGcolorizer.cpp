@@ -52,8 +52,7 @@ void ScrollBGcolorizer::SkipOnBoard() {
 void ScrollBGcolorizer::SlidesOut() {
     if (my_tween) my_tween->gameObject().SetActive(false);
     if (next_btn) next_btn->SetActive(false);
-    for (auto& d : dots)
-        if (d) d->SetActive(false);
+    if (dotRow) dotRow->SetActive(false);
     if (landing) landing->SetActive(true);
 }
 
@@ -61,6 +60,7 @@ void ScrollBGcolorizer::SlidesReturn() {
     if (landing) landing->SetActive(false);
     if (my_tween) my_tween->gameObject().SetActive(true);
     if (next_btn) next_btn->SetActive(true);
+    if (dotRow) dotRow->SetActive(true);
     c = 0;
     MoveStrip();
 }

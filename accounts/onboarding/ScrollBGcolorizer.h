@@ -17,6 +17,7 @@ public:
     Ref<GameObject> landing;
     Ref<GameObject> next_btn;
     std::vector<Ref<GameObject>> dots;  // the page marks
+    Ref<GameObject> dotRow;             // all of them, hidden with the slides
     int count = 3;
     float slideWidth = 1080;
     int c = 0;  // the current slide

@@ -8,6 +8,7 @@
 #include "core/save/DeadlineText.h"
 #include "core/save/OfflineSqlScript.h"
 #include "core/ui/AudioController.h"
+#include "core/ui/LookRig.h"
 #include "core/ui/Screenshake.h"
 #include "platform/anim/TweenPosition.h"
 #include "platform/anim/TweenScale.h"
@@ -101,6 +102,8 @@ void TutoUserCreate::DoBixChange() {
 
 void TutoUserCreate::NameDown() {
     if (AudioController* a = AudioController::_AudioControl.get()) a->ShootThis("audio/onboarding/free.ogg");
+    if (GameObject* b = realBix.get())
+        if (auto* rig = b->GetComponentInChildren<LookRig>(true)) rig->GoAnim("WELCOME");
     if (TweenScale* j = bix_jump.get()) {
         j->ResetToBeginning();
         j->PlayForward();

@@ -26,6 +26,10 @@ const MethodTable& Restart::Methods() const {
 }
 
 void Restart::FOO() {
+    Now();
+}
+
+void Restart::Now() {
     World& w = World::Get();
     for (const char* name : kPersistent)
         if (GameObject* go = w.Find(name, true)) w.Destroy(*go);

@@ -10,6 +10,7 @@ namespace bix {
 class Restart : public Component {
 public:
     void FOO();          // restart: drop the persistent objects and load the boot scene again
+    static void Now();   // the same, from anywhere
     void UPDATE_GAME();  // the store page of this platform
     void REPORT_MAIL();  // a support mail draft
     void SEGUIR();       // a notice read: the splash goes on with the start
