@@ -18,6 +18,7 @@
 #include "platform/render/UIRoot.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/LocalizedLabel.h"
+#include "scenes/AchievementsScreen.h"
 #include "scenes/ScreenServices.h"
 
 namespace bix {
@@ -184,6 +185,7 @@ void GameSceneBuilder::Build(Scene& scene) {
     GameObject& top = ScreenServices::TopBar(ui.transform());
     top.transform().SetAsLastSibling();
     ScreenServices::Burst(scene);
+    AchievementsScreen::Banner(ui.transform());
 }
 
 }  // namespace bix

@@ -2,6 +2,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
 #include "platform/render/Camera.h"
+#include "scenes/AchievementsScreen.h"
 #include "scenes/MenuPager.h"
 #include "scenes/ScreenServices.h"
 
@@ -17,6 +18,7 @@ void BuildMenuScene(Scene& scene) {
     ScreenServices::Tooltip(ui.transform());
     ScreenServices::Burst(scene);
     MenuPager::Build(scene, ui.transform());
+    AchievementsScreen::Banner(ui.transform());
 }
 }  // namespace
 BIX_REGISTER_SCENE(kMenuScene, "MenuScene", BuildMenuScene);

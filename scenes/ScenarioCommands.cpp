@@ -60,6 +60,22 @@ bool PlayerCommand(const std::vector<std::string>& a, std::string& why) {
     return true;
 }
 
+// logro ID COUNT [TIERS]: the player's achievement row on the data service, read at the next boot.
+bool LogroCommand(const std::vector<std::string>& a, std::string& why) {
+    if (a.size() != 3 && a.size() != 4) return why = "logro ID COUNT [TIERS]", false;
+    auto* save = OfflineSqlScript::_OfflineSave.get();
+    if (!save) return why = "logro: no local save yet", false;
+    auto row = save->GetData();
+    if (!row || !row->has_value()) return why = "logro: no player yet (run player first)", false;
+    std::string ignored;
+    return Post("/Logros/set",
+                {{"idUser", std::to_string((*row)->idServer)},
+                 {"idLogro", a[1]},
+                 {"guardados", a.size() == 4 ? a[3] : "0"},
+                 {"interacciones", a[2]}},
+                ignored, why);
+}
+
 // play: a paid game start, as the game card's Play does, then the bar refreshed.
 bool PlayCommand(const std::vector<std::string>&, std::string& why) {
     Bix* bix = Bix::_bix.get();
@@ -116,6 +132,7 @@ bool RebootCommand(const std::vector<std::string>& a, std::string& why) {
 const bool registered = [] {
     ScriptRunner::RegisterCommand("player", PlayerCommand);
     ScriptRunner::RegisterCommand("play", PlayCommand);
+    ScriptRunner::RegisterCommand("logro", LogroCommand);
     ScriptRunner::RegisterCommand("pause", PauseCommand);
     ScriptRunner::RegisterCommand("reboot", RebootCommand);
     ScriptRunner::RegisterCommand("resume", PauseCommand);

@@ -2,6 +2,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
 #include "platform/render/Camera.h"
+#include "scenes/AchievementsScreen.h"
 #include "scenes/MenuPager.h"
 #include "scenes/OnboardingScreens.h"
 #include "scenes/ScreenServices.h"
@@ -19,6 +20,7 @@ void BuildTutorialMenuScene(Scene& scene) {
     ScreenServices::Burst(scene);
     MenuPager::Build(scene, ui.transform());
     OnboardingScreens::Build(scene, ui.transform(), bar);
+    AchievementsScreen::Banner(ui.transform());
 }
 }  // namespace
 BIX_REGISTER_SCENE(kTutorialMenuScene, "TutorialMenuScene", BuildTutorialMenuScene);

@@ -38,6 +38,7 @@ const MethodTable& pop::Methods() const {
         {"ExitApp", &pop::ExitApp},
         {"boop", &pop::boop},
         {"Hide", &pop::Hide},
+        {"HideIfIdle", &pop::HideIfIdle},
         {"OpenPop_med", &pop::OpenPop_med},
         {"OpenPop_small", &pop::OpenPop_small},
         {"OpenNoLevel", &pop::OpenNoLevel},
@@ -52,8 +53,13 @@ void pop::Awake() {
 
 void pop::Start() {
     if (_pop.get() != this) return;
-    // The scene begins with nothing open.
-    Invoke("Hide", 0.05f);
+    // The scene begins with nothing open, unless a screen opened something as the scene started (the
+    // menu's "MenuGoTo" -1 opens the achievements list from its own start).
+    Invoke("HideIfIdle", 0.05f);
+}
+
+void pop::HideIfIdle() {
+    if (pop_open == -1) Hide();
 }
 
 void pop::CommonOpen() {

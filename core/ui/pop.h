@@ -59,6 +59,7 @@ public:
     void ExitApp();
     void boop();
     void Hide();
+    void HideIfIdle();  // Hide, unless a panel or hosted pop-up is open
 
     // Parents a template instance to the layer as every opener does (scale 1, position 0).
     void Adopt(GameObject& instance);

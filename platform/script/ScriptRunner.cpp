@@ -44,7 +44,14 @@ std::vector<std::string> ScriptRunner::Tokenize(const std::string& line) {
         if (line[i] == '"') {
             ++i;
             while (i < line.size() && line[i] != '"') {
-                if (line[i] == '\\' && i + 1 < line.size()) ++i;
+                if (line[i] == '\\' && i + 1 < line.size()) {
+                    ++i;
+                    if (line[i] == 'n') {  // "\n": a line break, for labels of two lines
+                        tok += '\n';
+                        ++i;
+                        continue;
+                    }
+                }
                 tok += line[i++];
             }
             ++i;
