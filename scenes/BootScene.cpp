@@ -1,3 +1,4 @@
+#include "avatar/renderer/BixAvatar_Ctrl.h"
 #include "core/startup/CamResolution.h"
 #include "core/startup/LanguageChoice.h"
 #include "core/startup/Load.h"
@@ -50,6 +51,8 @@ void PersistentServices(Scene& scene) {
     if (!AudioController::_AudioControl)
         scene.CreatePersistent("_AudioController").Add<AudioController>().BuildBank();
     if (!Screenshake::_screenshake) scene.CreatePersistent("Screenshake").Add<Screenshake>();
+    // The mascot's palettes, before any rig draws.
+    if (!BixAvatar_Ctrl::_ctrl) scene.CreatePersistent("BixAvatar_Ctrl").Add<BixAvatar_Ctrl>();
     CreateProfileObjects(scene);
     // The camera colour rides on the profile's object.
     for (GameObject* g : World::Get().Roots())

@@ -79,7 +79,7 @@ AvatarLook Plain(int body = 0) {
 void Frame(Scene& s) {
     GameObject& cam = s.Create("Main Camera");
     cam.Add<Camera>().backgroundColor = kSky;
-    s.CreatePersistent("BixAvatar_Ctrl").Add<BixAvatar_Ctrl>();
+    if (!BixAvatar_Ctrl::_ctrl) s.CreatePersistent("BixAvatar_Ctrl").Add<BixAvatar_Ctrl>();
 }
 
 void BuildMascot(Scene& s) {

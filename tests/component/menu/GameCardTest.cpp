@@ -1,5 +1,7 @@
 // The game card against the local data service: its labels, the weekly and all-time rankings with the
 // player's own row, the statistics page, the benefits rows and Play.
+#include <set>
+
 #include "MenuFixture.h"
 #include "core/catalogue/GamesCatalogue.h"
 #include "core/startup/ServiceEndpoints.h"
@@ -92,6 +94,39 @@ TEST_F(GameCardTest, WeeklyRankingWithThePlayersRow) {
     ASSERT_FALSE(rows.empty());
     EXPECT_EQ(rows[0]->top_position->text(), "1");
     EXPECT_EQ(rows[0]->rank_medal->color, card.Ranking_colors[0]);
+}
+
+TEST_F(GameCardTest, RowsShowEachPlayersOwnLook) {
+    Player("Look Tester", {1});  // low enough to be appended below the list
+    bix->av_color_cuerpo = 4;
+    bix->av_pelo = 12;
+    bix->av_cabeza = 3;
+    bix->av_disfraz = -1;
+    Open(2, 3);
+    GameFile& card = Card(1);
+    Wait([&] { return card.tha_ranking->activeSelf(); });
+    ASSERT_TRUE(card.tha_ranking->activeSelf());
+    const BixGame& g = *GamesCatalogue::Find(bix->tha_games, 1);
+    auto rows = Rows(card);
+    ASSERT_GT(g.topTenSize(), 0u);
+    ASSERT_EQ(rows.size(), g.topTenSize() + 1);
+    std::set<int> costumes, hair;
+    for (size_t i = 0; i < g.topTenSize(); ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_TRUE(rows[i]->avatar);
+        const AvatarLook look = rows[i]->avatar->Look();
+        EXPECT_EQ(look.av_body, g.top10_av_color_cuerpo[i]);
+        EXPECT_EQ(look.av_patch1, g.top10_av_color_mancha1[i]);
+        EXPECT_EQ(look.av_patch2, g.top10_av_color_mancha2[i]);
+        EXPECT_EQ(look.av_hair, g.top10_av_pelo[i]);
+        EXPECT_EQ(look.av_head, g.top10_av_cabeza[i]);
+        EXPECT_EQ(look.av_costume, g.top10_av_disfraz[i]);
+        costumes.insert(look.av_costume);
+        hair.insert(look.av_hair);
+    }
+    EXPECT_GT(costumes.size() + hair.size(), 4u) << "the service's players do not all look alike";
+    const AvatarLook own = rows.back()->avatar->Look();
+    EXPECT_EQ(own, AvatarLook::OfProfile(bix));
 }
 
 TEST_F(GameCardTest, AllTimeRankingAndStatistics) {
