@@ -5,16 +5,20 @@
 #include "core/ui/AnchorToScreen.h"
 #include "core/ui/AnimAnimator.h"
 #include "core/ui/AnimTrigger.h"
+#include "core/ui/MeshGroup.h"
 #include "core/ui/Rotate2D.h"
 #include "core/ui/SVG_Fade.h"
+#include "core/ui/SVGgetMesh.h"
 #include "core/ui/SimpleChangeActive.h"
 #include "core/ui/TextMeshWrapper.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
 #include "platform/render/Camera.h"
+#include "platform/render/ColorMesh.h"
 #include "platform/render/Label.h"
 #include "platform/render/Screen.h"
 #include "platform/render/Shape.h"
+#include "platform/render/Sprite.h"
 
 namespace bix::test {
 namespace {
@@ -187,6 +191,41 @@ TEST_F(SceneHelpersTest, Rotate2DSwingsBetweenItsAngles) {
     }
     EXPECT_NEAR(lo, 10, 1.5f);
     EXPECT_NEAR(hi, 40, 1.5f);
+}
+
+TEST_F(SceneHelpersTest, SvgMeshTakesTheDrawingsRectangleAndAGroupMergesWhereEachStands) {
+    GameObject& group = world().Create("Group");
+    group.transform().localPosition = {1, 0, 0};
+    GameObject& a = world().Create("A", &group.transform());
+    a.transform().localPosition = {0, 2, 0};
+    Sprite& art = a.Add<Sprite>("", Vector2{2, 4});
+    art.color = Color(1, 0, 0, 1);
+    art.preserveAspect = false;
+    a.Add<SVGgetMesh>().svg = Ref<Sprite>(art);
+    GameObject& b = world().Create("B", &group.transform());
+    b.transform().localPosition = {-3, 0, 0};
+    b.transform().localScale = {2, 2, 1};
+    ColorMesh& quad = ColorMesh::AddQuad(b, {1, 1}, Color::white());
+    quad.color = Color(0, 0, 1, 1);
+    Frames(1);
+    ColorMesh* fromSvg = a.GetComponent<ColorMesh>();
+    ASSERT_NE(fromSvg, nullptr);
+    EXPECT_EQ(fromSvg->vertices, (std::vector<Vector2>{{1, -2}, {1, 2}, {-1, -2}, {-1, 2}}));
+    EXPECT_EQ(fromSvg->colors[0], art.color);
+
+    group.Add<MeshGroup>();
+    Frames(1);
+    ColorMesh* merged = group.GetComponent<ColorMesh>();
+    ASSERT_NE(merged, nullptr);
+    ASSERT_EQ(merged->vertices.size(), 8u);
+    EXPECT_EQ(merged->triangles.size(), 12u);
+    // A's corners moved up by its place; B's doubled around its place.
+    EXPECT_EQ(merged->vertices[1], Vector2(1, 4));
+    EXPECT_EQ(merged->vertices[4], Vector2(-2, -1));
+    EXPECT_EQ(merged->triangles[6], 4);
+    EXPECT_EQ(merged->colors[4], Color(0, 0, 1, 1)) << "each part's tint is kept";
+    EXPECT_FALSE(fromSvg->enabled());
+    EXPECT_FALSE(quad.enabled()) << "the parts no longer draw on their own";
 }
 
 }  // namespace
