@@ -52,6 +52,10 @@ SlidesBuilder::Frame SlidesBuilder::Build(GameObject& root, const std::string& g
     title.style = FontStyle::Bold;
     title.shadowColor = Color(0, 0, 0, 0.3f);
     title.shadowOffset = {0, -6};
+    // A long name shrinks on one line rather than run under the close button.
+    title.maxWidth = 720;
+    title.shrinkToFit = true;
+    title.maxHeight = 110;
 
     Sprite& card = BuildKit::MakeSprite(h, "Card", "Intro/stage_card.svg", {kCardWidth, kCardHeight},
                                         {0, 300, 0}, kOrder);
