@@ -4,6 +4,7 @@
 #include <cmath>
 #include <iterator>
 
+#include "platform/core/Log.h"
 #include "platform/core/Random.h"
 
 namespace bix {
@@ -109,6 +110,7 @@ NumerosBoard NumerosFormasRules::Draw(const Planteamiento& row, int shapes, int 
 
     for (int i = 0; i < row.despistes;) {
         if (opciones.size() <= 1) {
+            Log("Hay menos de 2 operaciones asi que rellenamos");
             opciones.clear();
             for (int k = 0; k < static_cast<int>(options.size()); ++k) opciones.push_back(k);
         }
