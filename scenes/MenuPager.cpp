@@ -44,81 +44,21 @@
 #include "platform/ui/LocalizedLabel.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Table.h"
+#include "scenes/HomePage.h"
+#include "scenes/MenuKit.h"
 
 namespace bix {
 namespace {
+using namespace menukit;
 
 const Color kInk = Color::FromHex("#2B2350");
 const Color kInkSoft = Color::FromHex("#5C577A");
-const Color kShadow(0, 0, 0, 0.25f);
 
 // Everything of the pages and the dock draws on this layer; the card and the loading screen draw on the
 // default layer with the pop-up layer.
 struct Look {
     int layer = 0;
 };
-
-GameObject& Node(const std::string& name, Transform& parent, Vector2 pos) {
-    GameObject& go = World::Get().Create(name, &parent);
-    go.transform().localPosition = Vector3(pos.x, pos.y, 0);
-    return go;
-}
-Sprite& Art(GameObject& go, const std::string& path, Vector2 size, int order, int layer) {
-    auto& s = go.Add<Sprite>(path, size);
-    s.sortingOrder = order;
-    s.sortingLayer = layer;
-    return s;
-}
-Label& Text(GameObject& go, const std::string& text, float px, Color c, int order, int layer, bool bold) {
-    auto& l = go.Add<Label>(text, px, c);
-    l.sortingOrder = order;
-    l.sortingLayer = layer;
-    if (bold) l.style = FontStyle::Bold;
-    return l;
-}
-Label& Term(GameObject& go, const std::string& term, float px, Color c, int order, int layer, bool bold) {
-    Label& l = Text(go, "", px, c, order, layer, bold);
-    go.Add<LocalizedLabel>(term);
-    return l;
-}
-TapArea& Tap(GameObject& go, Vector2 size, int order, int layer) {
-    auto& a = go.Add<TapArea>(TapArea::Shape::Box, size);
-    a.useDrawableOrder = false;
-    a.sortingLayer = layer;
-    a.sortingOrder = order;
-    return a;
-}
-// A label that wraps at this width and shrinks until it fits this height.
-Label& FitIn(Label& l, float maxWidth, float maxHeight) {
-    l.maxWidth = maxWidth;
-    l.maxHeight = maxHeight;
-    l.shrinkToFit = true;
-    return l;
-}
-// A scroll view clipped to its window, which also takes the drags.
-ScrollView& ClippedScroll(GameObject& go, Vector2 size, int order, int layer) {
-    auto& view = go.Add<ScrollView>();
-    auto& clip = go.GetComponent<Clip>() ? *go.GetComponent<Clip>() : go.Add<Clip>();
-    clip.size = size;
-    Tap(go, size, order, layer);
-    return view;
-}
-Button& Clickable(GameObject& go, Vector2 size, int order, int layer, Component& target,
-                  const std::string& method) {
-    Tap(go, size, order, layer);
-    auto& b = go.Add<Button>();
-    // The button tints its drawing by state: pressed is the drawing's own colour, a little darker.
-    if (auto* art = go.GetComponent<Drawable>()) {
-        b.normal = art->color;
-        b.pressed = Color(art->color.r * 0.8f, art->color.g * 0.8f, art->color.b * 0.8f, art->color.a);
-    }
-    b.AddOnClick(target, method);
-    return b;
-}
-Label& Shadowed(Label& l) {
-    l.shadowColor = kShadow;
-    return l;
-}
 
 // ---------------------------------------------------------------------------------------- the dock
 
@@ -839,20 +779,6 @@ void BuildLevelNotice(GameObject& root, const LevelNoticeArt& art) {
     }
 }
 
-// A button of a fixed panel: a tinted pill with its caption.
-void PanelButton(Transform& panel, const char* name, Vector2 pos, const char* term, const char* tint,
-                 Component& target, const std::string& method) {
-    GameObject& go = Node(name, panel, pos);
-    Sprite& pill = Art(go, "ui/button.svg", {360, 130}, 420, 0);
-    pill.preserveAspect = false;
-    pill.sliceBorder = 64;
-    pill.color = Color::FromHex(tint);
-    Label& caption =
-        Shadowed(Term(Node("Caption", go.transform(), {0, 6}), term, 44, Color::white(), 421, 0, true));
-    FitIn(caption, 320, 64);
-    Clickable(go, {360, 130}, 422, 0, target, method);
-}
-
 // The back key's quit question and the events page's first-visit information.
 void PanelContents(Transform& uiRoot) {
     Transform* layerT = uiRoot.Find("Pop");
@@ -902,6 +828,7 @@ GameObject& MenuPager::Build(Scene& scene, Transform& uiRoot) {
     (void)L;
 
     Dock(uiRoot, menu, slide);
+    HomePage::Build(menu.menuses[MenuRules::kHome]->transform(), menu);
     if (auto* layer = uiRoot.Find("Pop"))
         if (auto* manager = layer->gameObject().GetComponent<pop>()) {
             manager->dock_colliders.clear();
@@ -909,6 +836,7 @@ GameObject& MenuPager::Build(Scene& scene, Transform& uiRoot) {
                 if (b && b->tap) manager->dock_colliders.emplace_back(*b->tap);
         }
     PanelContents(uiRoot);
+    HomePage::Panels(uiRoot);
     GameObject& loading = LoadingScreen(uiRoot);
     Card(uiRoot, loading, stripObject, *gamesMenu.GetComponent<MindarooGames>()->game_list);
     return stripObject;

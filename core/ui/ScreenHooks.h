@@ -11,6 +11,8 @@ struct ScreenHooks {
     std::function<void(bool)> homeSetColliderOnPopup;
     std::function<void()> homeShowHidden;
     std::function<void()> homeLogrosPop;
+    // Home page: back from the rankings view to the profile view (a locked dock button's notice).
+    std::function<void()> homeRankingsOut;
     // Menu pager: re-activate the page on show; go to the shop page scrolled to zanuis or to lives.
     std::function<void()> menuCurrActivator;
     std::function<void()> menuGoShopZanuis;

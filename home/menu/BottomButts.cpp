@@ -6,6 +6,7 @@
 #include "core/profile/Bix.h"
 #include "core/ui/LockEXPnotif.h"
 #include "core/ui/MenuFeedback.h"
+#include "core/ui/ScreenHooks.h"
 #include "core/ui/TopUI.h"
 #include "core/ui/pop.h"
 #include "home/menu/GameOfTheDayButton.h"
@@ -26,7 +27,6 @@
 namespace bix {
 
 namespace {
-constexpr const char* kLockPopup = "Notifs/LockEXP_pop";
 
 void SetActive(const Ref<GameObject>& go, bool on) {
     if (GameObject* g = go.get()) g->SetActive(on);
@@ -95,7 +95,7 @@ Routine BottomButts::ChekEvents() {
     if (!check.gameId || !Bix::_bix || !btnJuegoDia) co_return;
     if (const BixGame* g = GamesCatalogue::Find(Bix::_bix->tha_games, *check.gameId))
         btnJuegoDia->Fill(g->mini_thumbnail,
-                          Localization::Get("Eventos/title_" + std::to_string(*check.gameId)));
+                          Localization::Get("Eventos/title_" + std::to_string(*check.gameId)), g->id);
 }
 
 void BottomButts::ChangeBGdelay() {
@@ -186,19 +186,8 @@ void BottomButts::OnPointerClick(const PointerEvent&) {
         return;
     }
     if (MenuController* menu = MenuController::_menu.get()) menu->GoHome();
-    pop* layer = pop::_pop.get();
-    if (!layer) return;
-    GameObject* notice = Prefabs::Instantiate(kLockPopup, &layer->transform());
-    if (!notice) {
-        LogError(std::string("no pop-up template ") + kLockPopup);
-        return;
-    }
-    layer->Adopt(*notice);
-    if (auto* n = notice->GetComponent<LockEXPnotif>()) {
-        if (n->title) n->title->set_text(Localization::Get(lock_title));
-        if (n->nivel_no) n->nivel_no->set_text(std::to_string(lvl_unlock));
-    }
-    layer->OpenPop(*notice, 1);
+    if (auto& out = ScreenHooks::Get().homeRankingsOut) out();
+    LockEXPnotif::Open(Localization::Get(lock_title), lvl_unlock);
 }
 
 }  // namespace bix

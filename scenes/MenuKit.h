@@ -1,0 +1,99 @@
+#pragma once
+// The few calls every menu page builder puts its objects together with.
+#include <string>
+
+#include "platform/core/Color.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Math.h"
+#include "platform/core/World.h"
+#include "platform/input/TapArea.h"
+#include "platform/render/Clip.h"
+#include "platform/render/Label.h"
+#include "platform/render/Sprite.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/LocalizedLabel.h"
+#include "platform/ui/ScrollView.h"
+
+namespace bix::menukit {
+
+inline const Color kShadow(0, 0, 0, 0.25f);
+
+inline GameObject& Node(const std::string& name, Transform& parent, Vector2 pos) {
+    GameObject& go = World::Get().Create(name, &parent);
+    go.transform().localPosition = Vector3(pos.x, pos.y, 0);
+    return go;
+}
+inline Sprite& Art(GameObject& go, const std::string& path, Vector2 size, int order, int layer) {
+    auto& s = go.Add<Sprite>(path, size);
+    s.sortingOrder = order;
+    s.sortingLayer = layer;
+    return s;
+}
+inline Label& Text(GameObject& go, const std::string& text, float px, Color c, int order, int layer,
+                   bool bold) {
+    auto& l = go.Add<Label>(text, px, c);
+    l.sortingOrder = order;
+    l.sortingLayer = layer;
+    if (bold) l.style = FontStyle::Bold;
+    return l;
+}
+inline Label& Term(GameObject& go, const std::string& term, float px, Color c, int order, int layer,
+                   bool bold) {
+    Label& l = Text(go, "", px, c, order, layer, bold);
+    go.Add<LocalizedLabel>(term);
+    return l;
+}
+inline TapArea& Tap(GameObject& go, Vector2 size, int order, int layer) {
+    auto& a = go.Add<TapArea>(TapArea::Shape::Box, size);
+    a.useDrawableOrder = false;
+    a.sortingLayer = layer;
+    a.sortingOrder = order;
+    return a;
+}
+// A label that wraps at this width and shrinks until it fits this height.
+inline Label& FitIn(Label& l, float maxWidth, float maxHeight) {
+    l.maxWidth = maxWidth;
+    l.maxHeight = maxHeight;
+    l.shrinkToFit = true;
+    return l;
+}
+// A scroll view clipped to its window, which also takes the drags.
+inline ScrollView& ClippedScroll(GameObject& go, Vector2 size, int order, int layer) {
+    auto& view = go.Add<ScrollView>();
+    auto& clip = go.GetComponent<Clip>() ? *go.GetComponent<Clip>() : go.Add<Clip>();
+    clip.size = size;
+    Tap(go, size, order, layer);
+    return view;
+}
+inline Button& Clickable(GameObject& go, Vector2 size, int order, int layer, Component& target,
+                         const std::string& method) {
+    Tap(go, size, order, layer);
+    auto& b = go.Add<Button>();
+    // The button tints its drawing by state: pressed is the drawing's own colour, a little darker.
+    if (auto* art = go.GetComponent<Drawable>()) {
+        b.normal = art->color;
+        b.pressed = Color(art->color.r * 0.8f, art->color.g * 0.8f, art->color.b * 0.8f, art->color.a);
+    }
+    b.AddOnClick(target, method);
+    return b;
+}
+inline Label& Shadowed(Label& l) {
+    l.shadowColor = kShadow;
+    return l;
+}
+
+// A button of a pop-up panel: a tinted pill with its caption.
+inline void PanelButton(Transform& panel, const char* name, Vector2 pos, const char* term, const char* tint,
+                        Component& target, const std::string& method, float width = 360) {
+    GameObject& go = Node(name, panel, pos);
+    Sprite& pill = Art(go, "ui/button.svg", {width, 130}, 420, 0);
+    pill.preserveAspect = false;
+    pill.sliceBorder = 64;
+    pill.color = Color::FromHex(tint);
+    Label& caption =
+        Shadowed(Term(Node("Caption", go.transform(), {0, 6}), term, 44, Color::white(), 421, 0, true));
+    FitIn(caption, width - 40, 64);
+    Clickable(go, {width, 130}, 422, 0, target, method);
+}
+
+}  // namespace bix::menukit
