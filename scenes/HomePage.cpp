@@ -9,6 +9,7 @@
 #include "core/ui/pop.h"
 #include "home/homepage/BlogPop.h"
 #include "home/homepage/HomeController.h"
+#include "home/homepage/Notifications.h"
 #include "home/menu/BottomButts.h"
 #include "home/menu/GameOfTheDayButton.h"
 #include "home/menu/MenuController.h"
@@ -59,12 +60,29 @@ GameObject& BeanButton(Transform& parent, const char* name, const char* art, Hom
     return go;
 }
 
-GameObject& Bubble(Transform& parent, HomeController& home) {
-    (void)home;
+// The notice bubble beside the mascot: the notice bubble and the mood bubble, one shown at a time.
+GameObject& Bubble(Transform& parent) {
     const int L = MenuPager::kLayer;
-    GameObject& go = Node("Notifs", parent, {330, 230});
-    Art(go, "Menu/Home/bubble.svg", {150, 150}, 62, L);
-    go.SetActive(false);
+    GameObject& go = Node("Notifs", parent, {300, 190});
+    auto& n = go.Add<Notifications>();
+    NotificationHolder logros;
+    logros.name = "Logros";
+    logros.id = -1;
+    logros.notif_path = HomeController::kLogros;
+    logros.shotout = true;
+    logros.pop_size = 1;
+    logros.endTime = 4102444800;  // 2100: the list is always there
+    n.notifs.push_back(logros);
+    GameObject& notice = Node("Notice", go.transform(), {0, 0});
+    Art(notice, "Menu/Home/bubble.svg", {150, 150}, 62, L);
+    Clickable(notice, {160, 160}, 67, L, n, "InMouseDown");
+    notice.SetActive(false);
+    n.notif_bubble = notice;
+    GameObject& mood = Node("Mood", go.transform(), {0, 0});
+    Art(mood, "Menu/Home/bubble.svg", {150, 150}, 62, L);
+    Clickable(mood, {160, 160}, 67, L, n, "EmotionalIN");
+    mood.SetActive(false);
+    n.notif_emo = mood;
     return go;
 }
 
@@ -136,7 +154,7 @@ GameObject& HomePage::Build(Transform& page, MenuController& menu) {
     home.Settings_btn =
         RoundButton(p, "Settings", {400, 620}, "settings", "#5C577A", "Home/settings", home, "SettingsIn");
     home.Blog_btn = RoundButton(p, "Blog", {400, 380}, "blog", "#4CC35A", "Home/blog", home, "BlogIn");
-    home.notifis = Bubble(p, home);
+    home.notifis = Bubble(p);
 
     // The wardrobe: locked until its level.
     GameObject& shop = Node("Shop", p, {-360, -610});

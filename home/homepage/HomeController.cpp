@@ -12,6 +12,7 @@
 #include "core/ui/UnusedAssets.h"
 #include "core/ui/pop.h"
 #include "home/homepage/BlogPop.h"
+#include "home/homepage/Notifications.h"
 #include "home/menu/BottomButts.h"
 #include "home/menu/MenuController.h"
 #include "home/menu/MenuRules.h"
@@ -286,7 +287,9 @@ bool HomeController::OpenHosted(const char* path, int size) {
 void HomeController::LogrosPop() {
     if (Blocked()) return;
     if (MenuController* menu = MenuController::_menu.get()) menu->GoHome();
-    if (!OpenHosted(kLogros, 1)) {
+    if (Notifications* bubble = Notifications::_n.get())
+        bubble->Shoot(-1);
+    else if (!OpenHosted(kLogros, 1)) {
         SoonNotice::Open("Home/logros");
         return;
     }

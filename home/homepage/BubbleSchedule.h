@@ -1,0 +1,56 @@
+#pragma once
+#include <array>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace bix {
+
+// The notice bubble's rules, apart from the screen: which notice it stands for, whether today's mood
+// question is still open, and which profile question (if any) it may ask the data service now.
+namespace BubbleSchedule {
+
+struct Date {
+    int year = 0, month = 0, day = 0;
+    auto operator<=>(const Date&) const = default;
+};
+
+// The local calendar date of an epoch second (the trusted clock's now).
+Date LocalDate(double epochSeconds);
+
+// Answered today: the stored date of the last answer is today or later (a whole-date comparison, so
+// 31 December answered does not count for 1 January, whatever the day and month numbers say).
+bool AnsweredToday(const Date& last, const Date& today);
+
+struct Notice {
+    int id = 0;
+    bool shotout = false;
+    double start = 0, end = 0;  // epoch seconds of the window
+};
+// The first notice in list order that is new and whose window holds now strictly; 0 when none.
+int CurrentNotice(const std::vector<Notice>& notices, const std::function<bool(int id)>& isNew, double now);
+
+// The profile questions the bubble asks, in order. The client sends only these fixed identifiers.
+struct ProfileQuery {
+    const char* flag;   // stored 1 once the service reported the field filled
+    const char* query;  // the identifier sent as "query"
+    const char* stamp;  // when it was last asked (an invariant text form, StampText)
+    int waitDays;
+};
+const std::array<ProfileQuery, 6>& ProfileQueries();
+
+// The row to ask now, if any: the first row whose flag is not 1, when its stamp is absent, unreadable
+// or at least its wait old (whole days); the later rows wait behind it.
+std::optional<size_t> NextQuery(const std::function<int(const char* flag)>& flag,
+                                const std::function<std::string(const char* stamp)>& stamp, double now);
+
+// A reply that says the field is filled: not the service's "empty" answers, and not empty itself.
+bool ReplyFilled(const std::string& query, const std::string& reply);
+
+// Stamps are stored as "YYYY-MM-DDTHH:MM:SSZ" (UTC), readable whatever the device's regional format.
+std::string StampText(double epochSeconds);
+std::optional<double> ReadStamp(const std::string& text);
+
+}  // namespace BubbleSchedule
+}  // namespace bix
