@@ -70,7 +70,7 @@ GameObject& Bubble(Transform& parent) {
     logros.id = -1;
     logros.notif_path = HomeController::kLogros;
     logros.shotout = true;
-    logros.pop_size = 1;
+    logros.pop_size = 2;
     logros.endTime = 4102444800;  // 2100: the list is always there
     n.notifs.push_back(logros);
     GameObject& notice = Node("Notice", go.transform(), {0, 0});
@@ -102,11 +102,11 @@ GameObject& HomePage::Build(Transform& page, MenuController& menu) {
     home.profile = profile;
 
     GameObject& cloud = Node("NoIsland", profile.transform(), {0, -170});
-    Art(cloud, "Menu/Home/no_island.svg", {860, 492}, 31, L);
+    Art(cloud, "Menu/Home/no_island.svg", {880, 493}, 31, L);
     cloud.SetActive(false);
     home.desenfoqueNoIsla = cloud;
     GameObject& island = Node("Island", profile.transform(), {0, -170});
-    home.isla = Art(island, HomeController::IslandPath(0), {860, 492}, 32, L);
+    home.isla = Art(island, HomeController::IslandPath(0), {880, 493}, 32, L);
 
     // The mascot stands on the island's top, its feet where the top's middle line is drawn.
     GameObject& stand = Node("Bix", profile.transform(), {0, -182});

@@ -20,7 +20,6 @@
 #include "game/catalogue/Tab_Estadisticas.h"
 #include "game/catalogue/Tab_Info.h"
 #include "game/catalogue/Tab_button.h"
-#include "home/achievements/LogrosOpener.h"
 #include "home/menu/BottomButts.h"
 #include "home/menu/LevelNotice.h"
 #include "home/menu/MenuController.h"
@@ -824,7 +823,6 @@ GameObject& MenuPager::Build(Scene& scene, Transform& uiRoot) {
     }
     GameObject& gamesMenu = GamesPage(games->transform(), *games);
     // The achievements list opens over the home page.
-    if (GameObject* home = menu.menuses[MenuRules::kHome].get()) home->Add<LogrosOpener>();
     (void)L;
 
     Dock(uiRoot, menu, slide);

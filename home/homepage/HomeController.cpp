@@ -289,7 +289,7 @@ void HomeController::LogrosPop() {
     if (MenuController* menu = MenuController::_menu.get()) menu->GoHome();
     if (Notifications* bubble = Notifications::_n.get())
         bubble->Shoot(-1);
-    else if (!OpenHosted(kLogros, 1)) {
+    else if (!OpenHosted(kLogros, 2)) {
         SoonNotice::Open("Home/logros");
         return;
     }
