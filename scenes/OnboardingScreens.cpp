@@ -264,12 +264,17 @@ LocalizedLabel& ErrorLine(const std::string& name, Transform& parent, Vector2 po
     e.SetActive(false);
     return *e.GetComponent<LocalizedLabel>();
 }
+// A form over the whole screen: the dim that takes the taps under it and the frame.
+GameObject& Modal(const std::string& name, Transform& ui, int order, Vector2 framePos, Vector2 frameSize) {
+    GameObject& root = Node(name, ui, {0, 0});
+    Backdrop("Dim", root.transform(), "UI/Pop/dim.svg", order, Color(0.17f, 0.14f, 0.31f, 0.6f));
+    Panel("Frame", root.transform(), framePos, frameSize, order + 1);
+    return root;
+}
 GameObject& LoginPanel(Transform& ui, IGTutoController& ctrl) {
     const int o = kOverlay + 60;
-    GameObject& root = Node("LoginPanel", ui, {0, 0});
+    GameObject& root = Modal("LoginPanel", ui, o, {0, 40}, {960, 1240});
     auto& login = root.Add<Login>();
-    Backdrop("Dim", root.transform(), "UI/Pop/dim.svg", o, Color(0.17f, 0.14f, 0.31f, 0.6f));
-    Panel("Frame", root.transform(), {0, 40}, {960, 1240}, o + 1);
     login.Title =
         *Term(Node("Title", root.transform(), {0, 560}), "Welcome/LogIn", 58, kPurple, o + 2, true, 860)
              .GetComponent<LocalizedLabel>();
@@ -348,10 +353,8 @@ Label& ChoiceButton(const std::string& name, Transform& parent, Vector2 pos, con
 }
 GameObject& SignupForm(Transform& ui, IGTutoController& ctrl) {
     const int o = kOverlay + 60;
-    GameObject& root = Node("SignupPanel", ui, {0, 0});
+    GameObject& root = Modal("SignupPanel", ui, o, {0, 20}, {980, 1640});
     auto& form = root.Add<Registro>();
-    Backdrop("Dim", root.transform(), "UI/Pop/dim.svg", o, Color(0.17f, 0.14f, 0.31f, 0.6f));
-    Panel("Frame", root.transform(), {0, 20}, {980, 1640}, o + 1);
 
     // Step 1.
     GameObject& p1 = Node("Step1", root.transform(), {0, 0});
@@ -634,7 +637,7 @@ GameObject& Welcome(Transform& ui, IGTutoController& ctrl) {
 }
 
 // ------------------------------------------------------------------ end-of-tutorial pop
-GameObject& EndPop(Transform& ui) {
+GameObject& EndPop(Transform& ui, IGTutoController& ctrl) {
     GameObject& root = Node("LastPop", ui, {0, 0});
     auto& last = root.Add<LastPop>();
     Backdrop("Dim", root.transform(), "UI/Pop/dim.svg", kOverlay + 50, Color(0.17f, 0.14f, 0.31f, 0.6f));
@@ -645,20 +648,31 @@ GameObject& EndPop(Transform& ui) {
     t.shadowColor = kShadow;
     t.maxHeight = 110;
     t.shrinkToFit = true;
-    Art(Node("Trophy", root.transform(), {0, 240}), "Onboarding/trophy.svg", {420, 420}, kOverlay + 52);
-    Art(Node("Badge", root.transform(), {170, 130}), "UI/TopBar/level_badge.svg", {170, 170}, kOverlay + 53);
-    Text(Node("Level", root.transform(), {170, 130}), "2", 70, Color::white(), kOverlay + 54, true)
+    Art(Node("Trophy", root.transform(), {0, 290}), "Onboarding/trophy.svg", {360, 360}, kOverlay + 52);
+    Art(Node("Badge", root.transform(), {150, 190}), "UI/TopBar/level_badge.svg", {170, 170}, kOverlay + 53);
+    Text(Node("Level", root.transform(), {150, 190}), "2", 70, Color::white(), kOverlay + 54, true)
         .shadowColor = kShadow;
-    Label& d = Term(Node("Desc", root.transform(), {0, -110}), "Onboarding/end_desc", 40, kInk, kOverlay + 52,
+    Label& d = Term(Node("Desc", root.transform(), {0, 20}), "Onboarding/end_desc", 40, kInk, kOverlay + 52,
                     false, 820);
     d.maxHeight = 220;
     d.shrinkToFit = true;
     GameObject& rewards = Node("Rewards", root.transform(), {0, -300});
+    rewards.transform().localPosition = Vector3(0, -110, 0);
     Art(Node("Coin", rewards.transform(), {-90, 0}), "ui/coin.svg", {90, 90}, kOverlay + 53);
     last.counter = Text(Node("Counter", rewards.transform(), {50, 4}), "0/25", 50, kInk, kOverlay + 53, true);
-    // The answers that earn these come with the sign-up form's data page on this pop.
-    rewards.SetActive(false);
-    PillButton("Continue", root.transform(), {0, -470}, {560, 140}, kGreen, "Onboarding/end_continue",
+    Label& offer = Term(Node("Offer", root.transform(), {0, -230}), "Onboarding/end_offer", 34, kInkSoft,
+                        kOverlay + 52, false, 820);
+    offer.maxHeight = 100;
+    offer.shrinkToFit = true;
+    for (int i = 0; i < LastPop::kSlots; ++i) {
+        GameObject& paid = Node("Paid" + std::to_string(i), rewards.transform(), {-250.0f + 40.0f * i, -70});
+        Art(paid, "ui/coin.svg", {36, 36}, kOverlay + 54);
+        paid.SetActive(false);
+        last.L_Zanuis.emplace_back(paid);
+    }
+    PillButton("Signup", root.transform(), {0, -370}, {640, 120}, kOrange, "Onboarding/end_signup",
+               kOverlay + 54, ctrl, "OpenSignupFromEnd");
+    PillButton("Continue", root.transform(), {0, -505}, {480, 110}, kGreen, "Onboarding/end_continue",
                kOverlay + 54, last, "IrseTuto");
     root.SetActive(false);
     return root;
@@ -690,7 +704,7 @@ GameObject& Build(Scene& scene, Transform& uiRoot, GameObject& topBar) {
     for (auto* a : taps) a->sortingOrder += 260;
     shopHand.transform().Find("Bubble")->localPosition = Vector3(330, 330, 0);
     ctrl.L_Manos.emplace_back(shopHand);
-    ctrl.lastPop = EndPop(root.transform());
+    ctrl.lastPop = EndPop(root.transform(), ctrl);
     ctrl.slides = Slides(root.transform(), ctrl);
     ctrl.intro = Cage(root.transform(), ctrl);
     ctrl.loginPanel = LoginPanel(root.transform(), ctrl);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "accounts/onboarding/LastPop.h"
+#include "accounts/signup/Registro.h"
 #include "core/profile/AvatarLook.h"
 #include "core/profile/Bix.h"
 #include "core/profile/TutorialProgress.h"
@@ -39,6 +41,7 @@ const MethodTable& IGTutoController::Methods() const {
         {"CloseLogin", &IGTutoController::CloseLogin},
         {"OpenSignup", &IGTutoController::OpenSignup},
         {"CloseSignup", &IGTutoController::CloseSignup},
+        {"OpenSignupFromEnd", &IGTutoController::OpenSignupFromEnd},
         {"GoHomePage", &IGTutoController::GoHomePage},
         {"WardrobeHand", &IGTutoController::WardrobeHand},
         {"GamesHand", &IGTutoController::GamesHand},
@@ -83,7 +86,9 @@ int IGTutoController::PhaseLives(OnboardingPhase p) {
     using P = OnboardingPhase;
     if (p == P::Slides || p == P::Cage || p == P::MiniIntro || p == P::FirstGame)
         return TutorialProgress::kGames;
-    if (p == P::Shop || p == P::End) return 0;
+    // The end pop fills the lives anyway; a restart there must not meet the no-lives panel.
+    if (p == P::End) return TutorialProgress::kGames;
+    if (p == P::Shop) return 0;
     return TutorialProgress::Lives();
 }
 
@@ -182,6 +187,27 @@ void IGTutoController::OpenSignup() {
     SetActive(loginPanel, false);
     SetActive(signupPanel, true);
 }
+// The end pop's offer: the same form, whose answers pay on the pop and whose end leaves the tutorial
+// through it, so the rewards are paid on that path too.
+void IGTutoController::OpenSignupFromEnd() {
+    GameObject* panel = signupPanel.get();
+    GameObject* pop = lastPop.get();
+    if (!panel || !pop) return;
+    auto* form = panel->GetComponent<Registro>();
+    auto* last = pop->GetComponent<LastPop>();
+    if (!form || !last) return;
+    form->popFinTuto = true;
+    Ref<LastPop> target(*last);
+    form->onAnswer = [target](int slot) {
+        if (target) target->Reward(slot);
+    };
+    form->onDone = [target] {
+        if (target) target->IrseTuto();
+    };
+    SetActive(loginPanel, false);
+    panel->SetActive(true);
+}
+
 void IGTutoController::CloseSignup() {
     SetActive(signupPanel, false);
 }

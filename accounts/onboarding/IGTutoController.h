@@ -50,6 +50,7 @@ public:
     void CloseLogin();
     void OpenSignup();
     void CloseSignup();
+    void OpenSignupFromEnd();
     void GoHomePage();
     // Called by the steps.
     void ChangeBix();     // the cage broke: the free mascot and the name panel

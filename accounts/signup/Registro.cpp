@@ -307,6 +307,7 @@ void Registro::set_gender(int type) {
         gender_input = "vacio";
     if (mark < gender_marks.size()) SetActive(gender_marks[mark], true);
     if (gender_errorLog) gender_errorLog->gameObject().SetActive(false);
+    if (mark < 3) Answered(0);
 }
 
 void Registro::set_day(int n) {
@@ -346,21 +347,25 @@ bool Registro::CheckGender() {
 bool Registro::CheckDate() {
     const std::string e = AccountChecks::BirthDate(day, month, year);
     Mark(date_errorLog, e);
+    if (e.empty()) Answered(1);
     return e.empty();
 }
 bool Registro::CheckPais() {
     const bool ok = !pais_input.empty() && pais_input != "null";
     Mark(pais_errorLog, ok ? "" : "Welcome/error001");
+    if (ok) Answered(2);
     return ok;
 }
 bool Registro::CheckJob() {
     const bool ok = !job_input.empty() && job_input != "null";
     Mark(job_errorLog, ok ? "" : "Welcome/error001");
+    if (ok) Answered(3);
     return ok;
 }
 bool Registro::CheckEstudios() {
     const bool ok = !estudios_input.empty() && estudios_input != "null";
     Mark(estudios_errorLog, ok ? "" : "Welcome/error001");
+    if (ok) Answered(4);
     return ok;
 }
 
@@ -410,7 +415,15 @@ Routine Registro::UpdateInfo() {
 void Registro::Finish() {
     if (finished_) return;
     finished_ = true;
+    if (onDone) {
+        onDone();
+        return;
+    }
     Restart::Now();
+}
+
+void Registro::Answered(int slot) {
+    if (onAnswer) onAnswer(slot);
 }
 
 void Registro::SkipRegistro2() {
@@ -437,23 +450,21 @@ void Registro::OpenDate(int part) {
     picker->SetList(texts);
     SetActive(pickerPanel, true);
 }
-void Registro::OpenPais() {
+void Registro::OpenTerms(const std::string& category, const std::vector<std::string>& keys,
+                         const Ref<Label>& label) {
     if (paso2_lock_ || !picker) return;
-    picker->target = pais_label;
-    picker->SetListOfTerms("Nacionalidad/", paises);
+    picker->target = label;
+    picker->SetListOfTerms(category, keys);
     SetActive(pickerPanel, true);
+}
+void Registro::OpenPais() {
+    OpenTerms("Nacionalidad/", paises, pais_label);
 }
 void Registro::OpenJob() {
-    if (paso2_lock_ || !picker) return;
-    picker->target = job_label;
-    picker->SetListOfTerms("Profesion/", profesiones);
-    SetActive(pickerPanel, true);
+    OpenTerms("Profesion/", profesiones, job_label);
 }
 void Registro::OpenEstudios() {
-    if (paso2_lock_ || !picker) return;
-    picker->target = estudios_label;
-    picker->SetListOfTerms("Estudios/", estudios);
-    SetActive(pickerPanel, true);
+    OpenTerms("Estudios/", estudios, estudios_label);
 }
 void Registro::CloseAll() {
     SetActive(pickerPanel, false);

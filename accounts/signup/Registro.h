@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,10 @@ public:
     Ref<GameObject> pickerPanel;
     std::vector<std::string> paises, profesiones, estudios;  // the keys of each list
     int linkTries = 3;  // a failed backend link is asked again at most this often
+    // On the end-of-tutorial pop: each profile answer is reported (0 gender, 1 birth date, 2 country,
+    // 3 job, 4 studies), and the form's end hands back to the pop instead of starting the app again.
+    std::function<void(int slot)> onAnswer;
+    std::function<void()> onDone;
 
     static constexpr const char* kStep2Pending = "Registro2_block";
 
@@ -71,7 +76,8 @@ public:
     void OpenEstudios();
     void CloseAll();
     void Close();
-    void Finish();                                          // the app starts again into the account
+    void Finish();  // the app starts again into the account
+    void Answered(int slot);
     static std::vector<int> YearsOffered(int currentYear);  // 1900 .. current - 19
     bool busy() const { return paso1_lock_ || paso2_lock_; }
     const MethodTable& Methods() const override;
@@ -82,6 +88,8 @@ private:
     Routine Notices(int id, const std::string& mail);
     Routine UpdateInfo();
     Routine FetchLists();
+    void OpenTerms(const std::string& category, const std::vector<std::string>& keys,
+                   const Ref<Label>& label);
     void Step1Busy(bool on);
     void Step2Busy(bool on);
     void LinkBackend(int triesLeft);
