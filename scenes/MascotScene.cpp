@@ -1,5 +1,6 @@
 // Sheets of mascot rigs, for checking the mascot's art at a glance and in tests: every costume, hair,
 // hat and face, and the palettes. "mascot" is the whole sheet; "mascot_costumes" the costumes large.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,16 @@ namespace {
 const Color kSky = Color::FromHex("#2E8CCC");
 const Color kCream = Color::FromHex("#FFF6E5");
 const Color kInk = Color::FromHex("#2B2350");
+
+// A rig of the sheets: someone else's look, standing still.
+BixAvatar& SheetRig(Transform& parent, float height) {
+    LookRigOptions o;
+    o.height = height;
+    o.ownLook = false;
+    o.idle = false;
+    o.base_order = 10;
+    return BixAvatarRig::Create(parent, o);
+}
 
 struct Sheet {
     Scene& s;
@@ -50,12 +61,7 @@ struct Sheet {
             GameObject& plate = s.Create("Plate", &c.transform());
             plate.transform().localPosition = {0, -rigHeight * 0.42f, 0};
             plate.Add<Shape>(Shape::Kind::Circle, Vector2{cell * 0.8f, cell * 0.2f}, Color(1, 1, 1, 0.18f));
-            LookRigOptions o;
-            o.height = rigHeight;
-            o.ownLook = false;
-            o.idle = false;
-            o.base_order = 10;
-            BixAvatar& rig = BixAvatarRig::Create(c.transform(), o);
+            BixAvatar& rig = SheetRig(c.transform(), rigHeight);
             rig.transform().localPosition = {0, -rigHeight * 0.45f, 0};
             rig.SetLook(looks[i]);
             GameObject& tag = s.Create("Tag", &c.transform());
@@ -82,82 +88,63 @@ void Frame(Scene& s) {
     if (!BixAvatar_Ctrl::_ctrl) s.CreatePersistent("BixAvatar_Ctrl").Add<BixAvatar_Ctrl>();
 }
 
+// A heading and a row of rigs, one for each value from..to-1, tagged with the value.
+void Section(Sheet& sheet, const std::string& group, const char* heading, int from, int to,
+             const std::function<AvatarLook(int)>& look) {
+    std::vector<AvatarLook> looks;
+    std::vector<std::string> tags;
+    for (int v = from; v < to; ++v) {
+        looks.push_back(look(v));
+        tags.push_back(std::to_string(v));
+    }
+    sheet.Heading((group + "Heading").c_str(), heading);
+    sheet.Row(group, looks, tags);
+}
+
+AvatarLook Costume(int c) {
+    AvatarLook l = Plain(c % 12);
+    l.av_costume = c;
+    return l;
+}
+
 void BuildMascot(Scene& s) {
     Frame(s);
     GameObject& root = s.Create("UI Root");
     root.Add<UIRoot>();
     Sheet sheet{s, root.transform(), 118, 112, 9, 920};
-
-    std::vector<AvatarLook> looks;
-    std::vector<std::string> tags;
-    for (int c = 0; c < 25; ++c) {
-        AvatarLook l = Plain(c % 12);
-        l.av_costume = c;
-        looks.push_back(l);
-        tags.push_back(std::to_string(c));
-    }
-    sheet.Heading("CostumesHeading", "Costumes");
-    sheet.Row("Costume", looks, tags);
-
-    looks.clear();
-    tags.clear();
-    for (int h = 0; h < AvatarLook::kHairDrawings; ++h) {
+    const LookLimits& limits = LookLimits::Stock();
+    Section(sheet, "Costume", "Costumes", 0, limits.costumes, Costume);
+    Section(sheet, "Hair", "Hair", 0, AvatarLook::kHairDrawings, [](int h) {
         AvatarLook l = Plain(h);
         l.av_hair = h;
-        looks.push_back(l);
-        tags.push_back(std::to_string(h));
-    }
-    sheet.Heading("HairHeading", "Hair");
-    sheet.Row("Hair", looks, tags);
-
-    looks.clear();
-    tags.clear();
-    for (int h = AvatarLook::kHairDrawings; h < LookLimits::Stock().hairs; ++h) {
+        return l;
+    });
+    Section(sheet, "Hat", "Hats", AvatarLook::kHairDrawings, limits.hairs, [](int h) {
         AvatarLook l = Plain(h % 12);
         l.av_hair = h;
-        looks.push_back(l);
-        tags.push_back(std::to_string(h));
-    }
-    sheet.Heading("HatsHeading", "Hats");
-    sheet.Row("Hat", looks, tags);
-
-    looks.clear();
-    tags.clear();
-    for (int f = 0; f < 24; ++f) {
+        return l;
+    });
+    Section(sheet, "Face", "Faces", 0, limits.faces, [](int f) {
         AvatarLook l = Plain((f + 3) % 12);
         l.av_head = f;
-        looks.push_back(l);
-        tags.push_back(std::to_string(f));
-    }
-    sheet.Heading("FacesHeading", "Faces");
-    sheet.Row("Face", looks, tags);
-
-    looks.clear();
-    tags.clear();
-    for (int b = 0; b < 12; ++b) {
+        return l;
+    });
+    Section(sheet, "Colour", "Colours and patches", 0, limits.colours, [](int b) {
         AvatarLook l = Plain(b);
         l.av_patch1 = (b + 5) % 12;
         l.av_patch2 = b % 3 == 0 ? b : -1;  // the body's own colour, darkened; or no patch
-        looks.push_back(l);
-        tags.push_back(std::to_string(b));
-    }
-    sheet.Heading("PalettesHeading", "Colours and patches");
-    sheet.Row("Colour", looks, tags);
+        return l;
+    });
 
     // The islands the home page shows, each with a mascot standing on it.
     sheet.Heading("IslandsHeading", "Islands");
     GameObject& islands = s.Create("Islands", &root.transform());
-    for (int i = 0; i < LookLimits::Stock().islands; ++i) {
+    for (int i = 0; i < limits.islands; ++i) {
         GameObject& c = s.Create("Island" + std::to_string(i), &islands.transform());
         c.transform().localPosition = {-425 + 170.0f * static_cast<float>(i), sheet.y - 40, 0};
         Sprite& isle = c.Add<Sprite>("Avatar/Islas/isla_" + std::to_string(i) + ".svg", Vector2{166, 93});
         isle.sortingOrder = 5;
-        LookRigOptions o;
-        o.height = 80;
-        o.ownLook = false;
-        o.idle = false;
-        o.base_order = 10;
-        BixAvatar& rig = BixAvatarRig::Create(c.transform(), o);
+        BixAvatar& rig = SheetRig(c.transform(), 80);
         rig.transform().localPosition = {0, 93 * (0.5f - 190.0f / 560), 0};  // on the island's top
         AvatarLook l = Plain(i * 2);
         l.av_hair = i;
@@ -170,16 +157,7 @@ void BuildMascotCostumes(Scene& s) {
     GameObject& root = s.Create("UI Root");
     root.Add<UIRoot>();
     Sheet sheet{s, root.transform(), 210, 190, 5, 900};
-    std::vector<AvatarLook> looks;
-    std::vector<std::string> tags;
-    for (int c = 0; c < 25; ++c) {
-        AvatarLook l = Plain(c % 12);
-        l.av_costume = c;
-        looks.push_back(l);
-        tags.push_back(std::to_string(c));
-    }
-    sheet.Heading("CostumesHeading", "Costumes");
-    sheet.Row("Costume", looks, tags);
+    Section(sheet, "Costume", "Costumes", 0, LookLimits::Stock().costumes, Costume);
 }
 
 }  // namespace

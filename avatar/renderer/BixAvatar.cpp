@@ -175,18 +175,8 @@ void BixAvatar::Swag() {
     const Color body = BixAvatar_Ctrl::At(BixAvatar_Ctrl::Body(), look.av_body);
     for (auto& r : base_color) Tint(r, body);
     Tint(mouth, BixAvatar_Ctrl::At(BixAvatar_Ctrl::Mouth(), look.av_body));
-    auto patches = [&](std::vector<Ref<Sprite>>& list, int slot) {
-        if (list.empty()) return;
-        Color c = BixAvatar_Ctrl::At(BixAvatar_Ctrl::Patch(), slot < 0 ? look.av_body : slot);
-        // A patch the colour of the body is drawn darker, so it still shows.
-        if (slot >= 0 && !base_color.empty() && base_color.front() && c == base_color.front()->color) {
-            c = c * Color(darken, darken, darken, darken);
-            c.a = 1;
-        }
-        for (auto& r : list) Tint(r, c);
-    };
-    patches(patch_left_color, look.av_patch1);
-    patches(patch_right_color, look.av_patch2);
+    PaintPatches(patch_left_color, base_color, look.av_body, look.av_patch1, darken);
+    PaintPatches(patch_right_color, base_color, look.av_body, look.av_patch2, darken);
     set_costume(av_costume);
     if (drivesIsland)
         if (IslandBackdrop* home = IslandBackdrop::_home.get()) {
@@ -196,6 +186,18 @@ void BixAvatar::Swag() {
             else
                 home->RemoveIsland();
         }
+}
+
+void BixAvatar::PaintPatches(std::vector<Ref<Sprite>>& list, const std::vector<Ref<Sprite>>& base, int body,
+                             int slot, float darken) {
+    if (list.empty()) return;
+    Color c = BixAvatar_Ctrl::At(BixAvatar_Ctrl::Patch(), slot < 0 ? body : slot);
+    // A patch the colour of the body is drawn darker, so it still shows.
+    if (slot >= 0 && !base.empty() && base.front() && c == base.front()->color) {
+        c = c * Color(darken, darken, darken, darken);
+        c.a = 1;
+    }
+    for (auto& r : list) Tint(r, c);
 }
 
 void BixAvatar::remove_costume() {
@@ -319,14 +321,17 @@ void BixAvatar::Costume_animal(const std::string& name) {
         Show(body_item, true);
         Load(b, CostumePath(name, "_belly"));
     }
-    std::string leg = CostumePath(name, "_front_leg");
-    for (auto* item : {&arm1_item, &arm2_item}) {
+    ShowLimbs({&arm1_item, &arm2_item}, CostumePath(name, "_front_leg"), true);
+}
+
+void BixAvatar::ShowLimbs(std::initializer_list<Ref<Sprite>*> items, const std::string& drawing, bool above) {
+    for (auto* item : items) {
         Sprite* s = item->get();
         if (!s) continue;
         Sprite* parent = ParentOf(*item);
-        Switch(parent, false);
-        Load(s, leg);
-        if (parent) s->sortingOrder = parent->sortingOrder + 1;
+        Switch(parent, false);  // the limb replaces the plain one
+        Load(s, drawing);
+        if (above && parent) s->sortingOrder = parent->sortingOrder + 1;
         Show(*item, true);
     }
 }
@@ -349,53 +354,14 @@ void BixAvatar::Costume_special(int idx) {
     }
     AddTail("null");
 
-    struct Head {
-        const char* head;
-        const char* outline;
-    };
-    std::optional<Head> head;
-    const char* belly = "";
-    switch (e.kind) {
-        case K::Astronaut:
-            head = Head{"astronaut/astronaut_helmet", "astronaut/astronaut_helmet_outline"};
-            belly = "astronaut/astronaut_belly";
-            break;
-        case K::Aviator:
-            belly = "aviator/aviator_scarf";
-            break;
-        case K::Bikers:
-            belly = "bikers/biker_scarf";
-            break;
-        case K::Mummy:
-            head = Head{"mummy/mummy_head", "mummy/mummy_head_outline"};
-            belly = "mummy/mummy_belly";
-            break;
-        case K::Ninja:
-            head = Head{"ninja/ninja_hut", "mummy/mummy_head_outline"};
-            belly = "ninja/ninja_belly";
-            break;
-        case K::Shaman:
-            belly = "shaman/shaman_belly";
-            break;
-        case K::Zanui:
-            head = Head{"zanui/zanuis_head", "zanui/zanuis_head_outline"};
-            belly = "zanui/zanuis_belly";
-            break;
-        case K::Elephant:
-            head = Head{"elephant/elephant_head", "elephant/elephant_head_outline"};
-            belly = "elephant/elephant_belly";
-            break;
-        default:
-            break;
-    }
     const std::string root = "Avatar/Disfraz/";
     if (Sprite* h = head_item.get()) {
-        if (head) {
+        if (*e.head) {
             Show(head_item, true);
-            Load(h, root + head->head);
+            Load(h, root + e.head);
             h->sortingOrder = base_order + kSpecialHeadOrder;
             if (Sprite* o = OutlineOf(head_item)) {
-                Load(o, root + head->outline);
+                Load(o, root + e.outline);
                 if (e.kind == K::Astronaut) o->transform().localScale = Vector3(1.044f, 1.044f, 1);
                 if (e.kind == K::Astronaut || e.kind == K::Elephant) o->color = Color::black();
             }
@@ -405,7 +371,7 @@ void BixAvatar::Costume_special(int idx) {
     }
     if (Sprite* b = body_item.get()) {
         Show(body_item, true);
-        Load(b, root + belly);
+        Load(b, root + e.belly);
     }
 
     // Front limbs.
@@ -414,20 +380,13 @@ void BixAvatar::Costume_special(int idx) {
             Sprite* parent = ParentOf(arm1_item);
             Switch(parent, true);
             Show(arm1_item, true);
-            Load(s, root + (e.kind == K::Ninja ? "ninja/ninja_stick" : "shaman/shaman_stick"));
+            Load(s, root + e.prop);
             SetRotation(arm1_item, -65);
             if (parent) s->sortingOrder = parent->sortingOrder + 1;
         }
         Show(arm2_item, false);
     } else if (e.kind == K::Elephant) {
-        const std::string leg = root + "elephant/elephant_front_leg";
-        for (auto* item : {&arm1_item, &arm2_item}) {
-            Sprite* s = item->get();
-            if (!s) continue;
-            Switch(ParentOf(*item), false);
-            Load(s, leg);
-            Show(*item, true);
-        }
+        ShowLimbs({&arm1_item, &arm2_item}, root + e.prop, false);
         // The left leg is the right one turned over; it stands on the rig's own order, so it is
         // never lost behind what a rig with a high base order stands on.
         SetRotation(arm1_item, -59.07435f, -1);
@@ -498,16 +457,7 @@ void BixAvatar::AddTail(const std::string& name) {
 }
 
 void BixAvatar::AddLegs(const std::string& name) {
-    const std::string leg = CostumePath(name, "_front_leg");
-    for (auto* item : {&leg1_item, &leg2_item}) {
-        Sprite* s = item->get();
-        if (!s) continue;
-        Sprite* parent = ParentOf(*item);
-        Switch(parent, false);
-        Load(s, leg);
-        if (parent) s->sortingOrder = parent->sortingOrder + 1;
-        Show(*item, true);
-    }
+    ShowLimbs({&leg1_item, &leg2_item}, CostumePath(name, "_front_leg"), true);
 }
 
 // ------------------------------------------------------------------------------------------ animation

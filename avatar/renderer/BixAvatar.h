@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -84,10 +85,15 @@ public:
     void AddTail(const std::string& name);
     void AddLegs(const std::string& name);
     void ApplyLayerOrder();
+    // Tints one patch list: its slot's colour, the body's patch colour for -1, darkened when it is the
+    // colour of the body (read from the first base renderer, just tinted).
+    static void PaintPatches(std::vector<Ref<Sprite>>& list, const std::vector<Ref<Sprite>>& base, int body,
+                             int slot, float darken);
 
 private:
     void Costume_animal(const std::string& name);
     void Costume_special(int idx);
+    void ShowLimbs(std::initializer_list<Ref<Sprite>*> items, const std::string& drawing, bool above);
     void StartIdle(float delay);
     AvatarLook Drawn() const;  // the slots as they may be drawn
     Color BodyColour() const;

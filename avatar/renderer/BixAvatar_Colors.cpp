@@ -25,18 +25,8 @@ void BixAvatar_Colors::Paint() {
     for (auto& r : base_color)
         if (r) r->color = body;
     if (mouth) mouth->color = BixAvatar_Ctrl::At(BixAvatar_Ctrl::Mouth(), look.av_body);
-    auto patches = [&](std::vector<Ref<Sprite>>& list, int slot) {
-        if (list.empty()) return;
-        Color c = BixAvatar_Ctrl::At(BixAvatar_Ctrl::Patch(), slot < 0 ? look.av_body : slot);
-        if (slot >= 0 && !base_color.empty() && base_color.front() && c == base_color.front()->color) {
-            c = c * Color(darken, darken, darken, darken);
-            c.a = 1;
-        }
-        for (auto& r : list)
-            if (r) r->color = c;
-    };
-    patches(patch_left_color, look.av_patch1);
-    patches(patch_right_color, look.av_patch2);
+    BixAvatar::PaintPatches(patch_left_color, base_color, look.av_body, look.av_patch1, darken);
+    BixAvatar::PaintPatches(patch_right_color, base_color, look.av_body, look.av_patch2, darken);
     Sprite* h = hair.get();
     if (!h) return;
     if (look.av_hair < 0) {

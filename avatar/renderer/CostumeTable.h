@@ -16,6 +16,11 @@ struct CostumeTable {
         const char* name = "";  // drawings under Avatar/Disfraz/<name>/
         Vector3 colour;         // red, green, blue 0..255 through SetColor; animal suits and the elephant
         const char* tail = "null";
+        // Special costumes: drawings under Avatar/Disfraz/ ("" = none).
+        const char* head = "";
+        const char* outline = "";
+        const char* belly = "";
+        const char* prop = "";  // held by the first front limb
     };
     static constexpr int kCount = 25;
     static std::optional<Entry> Find(int costume);  // none outside 0..24
