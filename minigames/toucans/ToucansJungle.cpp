@@ -399,6 +399,10 @@ void ToucansJungle::Update() {
         // on flight time. The play's length still counts the flight.
         extra_time += Time::deltaTime();
         if (iniciar && !ended() && TOI) TOI->tiempo += Time::deltaTime();
+        if (extra_time > ToucansJungleRules::kLostFlight) {
+            if (BixBall) BixBall->SetActive(false);
+            BixHit(false);
+        }
         return;
     }
     ClockStep();

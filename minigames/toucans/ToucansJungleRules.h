@@ -61,6 +61,9 @@ public:
     static constexpr int kRouteSteps = 100;      // a route that cannot place its deflectors ends here
     static constexpr int kDeflectorPool = 19;
     static constexpr int kBoxes = 28;
+    // No route on the largest board is longer than about 50 cells, 50 s at the slowest speed; a flight
+    // past this has lost its ball, and the clock that holds during flights must not hold for ever.
+    static constexpr float kLostFlight = 60;
 
     static ToucansRow Row(int nivel);  // the ladder; 19 and above use the last row
 

@@ -123,5 +123,20 @@ TEST_F(ToucansJungleTest, LevelUpGrowsTheBoardAndShrinksItOnScreen) {
     EXPECT_EQ(shown, 12);
 }
 
+TEST_F(ToucansJungleTest, ABallThatNeverArrivesCountsAsAMissAndTheClockRunsAgain) {
+    ToucansJungle& g = Start();
+    ASSERT_TRUE(WaitOpen(g));
+    Pick(g, true)->OnPointerDown(PointerEvent{});
+    Frames(8);
+    ASSERT_TRUE(g.flying());
+    // Stop the ball in mid-air, as if it had slipped past every slot.
+    g.BixBall->GetComponent<Rigidbody2D>()->set_velocity({0, 0});
+    Seconds(ToucansJungleRules::kLostFlight + 0.5);
+    EXPECT_FALSE(g.flying());
+    EXPECT_FALSE(g.BixBall->activeSelf());
+    EXPECT_EQ(g.aciertos, 0);
+    ASSERT_TRUE(WaitOpen(g)) << "the next throw comes";
+}
+
 }  // namespace
 }  // namespace bix::test
