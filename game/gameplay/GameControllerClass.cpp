@@ -178,37 +178,49 @@ void GameControllerClass::OnApplicationPause(bool paused) {
     tiempoRestante -= GameRules::AppPausePenalty(soft_closes);
 }
 
+GameResult GameControllerClass::Result() const {
+    GameResult r;
+    r.game = GameID;
+    r.name = GameName;
+    r.event = torneo;
+    r.score = aciertos_totales;
+    if (TOI) {
+        r.hits = TOI->aciertos;
+        r.points = TOI->puntos;
+        r.errors = TOI->errores;
+        r.level = TOI->nivel;
+        r.time = TOI->tiempo;
+    }
+    r.precision = GameRules::Precision(r.score, r.errors);
+    r.speed = GameRules::Speed(r.time, r.score, r.errors);
+    if (!torneo)
+        r.reward = GameRules::RewardLadder(
+            r.score, {zanui_rank1, zanui_rank2, zanui_rank3, zanui_rank4, zanui_rank5}, false);
+    return r;
+}
+
 void GameControllerClass::FinPartida() {
     if (fin) return;  // the clock and a pause penalty can both reach zero in one frame
-    zanuis = 1;
     tiempoRestante = 0;
     iniciar = false;
     guardado = true;
-    if (!torneo)
-        zanuis = GameRules::RewardLadder(
-            aciertos_totales, {zanui_rank1, zanui_rank2, zanui_rank3, zanui_rank4, zanui_rank5}, false);
-    int e = TOI ? TOI->errores : 0;
-    float t = TOI ? TOI->tiempo : 0;
-    precision = GameRules::Precision(aciertos_totales, e);
-    speed = GameRules::Speed(t, aciertos_totales, e);
-
-    BixGame* record = AddToCatalogue(e, t);
+    result_ = Result();
+    BixGame* record = GameServices::FindGame(GameID);
+    AddToStatistics(record, result_);
     if (BG) BG->transform().SetParent(nullptr);
-    if (torneo) zanuis = 0;
-    Log("[FinPartida] zanuis = " + std::to_string(zanuis));
+    Log("[FinPartida] zanuis = " + std::to_string(result_.reward));
 
-    if (NScoreScreen::_score)
-        NScoreScreen::_score->OnEnd(GameID, zanuis, precision, speed, static_cast<int>(t), BG.get(), record,
-                                    GameName, this);
-    CountPlayOnBackend();
+    if (NScoreScreen::_score) NScoreScreen::_score->OnEnd(result_, BG.get(), record);
+    CountPlayOnBackend(result_);
     // The tutorial's lives follow its own count of finished games, kept on the device.
     if (GameServices::Tutorial() && !torneo) TutorialProgress::CountGame();
     if (record && record->logro_id >= 0 && !torneo) {
-        GameServices::AddAchievement(record->logro_id, aciertos_totales);
+        GameServices::AddAchievement(record->logro_id, result_.score);
         GameServices::AddAchievement(10, 1);  // games finished
     }
     fin = true;
 
+    if (TOI) TOI->Take(result_);
     if (torneo) {
         if (TOI) TOI->SaveTournament();
     } else {
@@ -232,17 +244,20 @@ void GameControllerClass::OnDestroy() {
     }
 }
 
-BixGame* GameControllerClass::AddToCatalogue(int errores, float tiempo) {
-    BixGame* record = GameServices::FindGame(GameID);
-    if (!record) return nullptr;
-    record->aciertosTotales += aciertos_totales;
-    record->erroresTotales += errores;
-    record->tiempoTotal += tiempo;
-    return record;
+void GameControllerClass::AddToStatistics(BixGame* record, GameResult& r) {
+    if (!record) return;
+    record->aciertosTotales += r.score;
+    record->erroresTotales += r.errors;
+    record->tiempoTotal += r.time;
+    // An event's score is not a best: it is measured against the event's own table.
+    if (!r.event && r.score > record->highscore) {
+        r.record = true;
+        record->highscore = r.score;
+    }
 }
 
-void GameControllerClass::CountPlayOnBackend() {
-    GameServices::CountPlay(GameID, aciertos_totales, &PlayFabController_OnActualizarNumPartidas,
+void GameControllerClass::CountPlayOnBackend(const GameResult& r) {
+    GameServices::CountPlay(r.game, r.score, &PlayFabController_OnActualizarNumPartidas,
                             &PlayFabController_OnActualizaRanking);
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "game/gameplay/GameResult.h"
 #include "game/gameplay/GameRules.h"
 #include "game/gameplay/LevelClass.h"
 #include "platform/core/Component.h"
@@ -81,9 +82,11 @@ public:
     int rowInUse() const { return nvl; }
     int levelsPastTable() const { return lvl; }
     bool ended() const { return fin; }
-    int zanuisWon() const { return zanuis; }
-    int precisionWon() const { return precision; }
-    float speedWon() const { return speed; }
+    // The finished game's result; empty until the game ends.
+    const GameResult& result() const { return result_; }
+    int zanuisWon() const { return result_.reward; }
+    int precisionWon() const { return result_.precision; }
+    float speedWon() const { return result_.speed; }
 
     void Awake() override;
     void Update() override;  // the clock step; a game with its own Update calls this one
@@ -103,8 +106,9 @@ protected:
 
 private:
     LevelGrowth Growth() const;
-    BixGame* AddToCatalogue(int errores, float tiempo);
-    void CountPlayOnBackend();
+    GameResult Result() const;
+    static void AddToStatistics(BixGame* record, GameResult& r);
+    void CountPlayOnBackend(const GameResult& r);
     bool UploadAllowed(std::string& why) const;
 
     int nvl = 0;
@@ -112,9 +116,7 @@ private:
     float puntuacion = 0;
     int soft_closes = -2;
     bool fin = false;
-    int zanuis = 0;
-    int precision = 0;
-    float speed = 0;
+    GameResult result_;
 };
 
 }  // namespace bix

@@ -2,12 +2,11 @@
 
 #include "core/catalogue/BixGame.h"
 #include "core/startup/SceneNames.h"
-#include "game/gameplay/GameControllerClass.h"
+#include "game/gameplay/GameResult.h"
 #include "game/gameplay/GameServices.h"
 #include "game/gameplay/NTimeBar.h"
 #include "game/gameplay/NumberAnim.h"
 #include "game/gameplay/ScoreRules.h"
-#include "game/gameplay/ToiSaveControllerScript.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -36,31 +35,22 @@ void NScoreScreen::Start() {
     if (!END) gameObject().SetActive(false);
 }
 
-void NScoreScreen::OnEnd(int game_index, int zanahuis, int precision, float speed, int total_time,
-                         GameObject* THEbg, BixGame* game, const std::string& game_name,
-                         GameControllerClass* _game) {
+void NScoreScreen::OnEnd(const GameResult& result, GameObject* THEbg, const BixGame* game) {
     // The shortcuts would leave the screen behind; Home and Retry switch them on again.
     GameServices::TopBarButtons(false);
     if (END) return;
-    int z = zanahuis;
-    const int s = _game ? _game->aciertos_totales : 0;
+    int z = result.reward;
+    const int s = result.score;
     const bool event = InEventScene();
+    const int total_time = static_cast<int>(result.time);
 
-    highscore_met = false;
-    titulo_ = ScoreRules::TitleTerm(z);
-    if (!event && game && s > game->highscore) {
-        titulo_ = "Global/gameOver_highscore";
-        highscore_met = true;
-        // The game's statistics are reloaded once the result has reached the service: a reload
-        // before it would bring back the old best and undo this record.
-        if (_game && _game->TOI) _game->TOI->refrescarAlTerminar = true;
-        game->highscore = s;
-    }
+    highscore_met = result.record;
+    titulo_ = highscore_met ? "Global/gameOver_highscore" : ScoreRules::TitleTerm(z);
     if (titulo) titulo->set_term(titulo_);
     GameServices::MusicFadeOut();
 
     transform().set_position(Vector3::zero());
-    game_id = game_index;
+    game_id = result.game;
     END = true;
     gameObject().SetActive(true);
     trigger_ = event ? "TORNEO" : GameServices::Tutorial() ? "TUTO" : "GAME";
@@ -80,14 +70,13 @@ void NScoreScreen::OnEnd(int game_index, int zanahuis, int precision, float spee
     SetText(reward_text, "+" + std::to_string(z));
     confeti_yes = ScoreRules::Confetti(z);
     zanuis_cache = z;
-    SetText(game_title, game_name);
+    SetText(game_title, result.name);
     if (cobayas_salvadas) cobayas_salvadas->set_term("Juego/Score_" + std::to_string(game_id));
 
-    if (_game) Destroy(_game->gameObject());
     if (NTimeBar::_bar) NTimeBar::_bar->SlideOut();
     if (THEbg) BG = Ref<GameObject>(THEbg);
     time_cache = static_cast<float>(total_time);
-    speed_cache = speed;
+    speed_cache = result.speed;
     if (event) {
         highscore_cache = ScoreRules::EventTimeLeft(Prefs::GetFloat("trestante"), total_time);
         precision_cache = static_cast<float>(Prefs::GetInt("intentos"));
@@ -98,7 +87,7 @@ void NScoreScreen::OnEnd(int game_index, int zanahuis, int precision, float spee
         if (precision_na) precision_na->sufix.clear();
     } else {
         highscore_cache = game ? static_cast<float>(game->highscore) : static_cast<float>(s);
-        precision_cache = static_cast<float>(precision);
+        precision_cache = static_cast<float>(result.precision);
     }
     Invoke("BringThyTopBar", 1.15f);
 }

@@ -8,12 +8,12 @@ namespace bix {
 
 class Animator;
 class GameObject;
-class GameControllerClass;
 class Label;
 class LocalizedLabel;
 class NumberAnim;
 class Sprite;
 struct BixGame;
+struct GameResult;
 
 // The end-of-game screen: title, the grant of zanuis and experience, the four counting figures,
 // confetti, the coin burst, and the home, retry and share buttons. Its animator's timelines call the
@@ -37,8 +37,8 @@ public:
     Ref<Animator> anim;
     bool recalcularTiempo = false;
 
-    void OnEnd(int game_index, int zanahuis, int precision, float speed, int total_time, GameObject* THEbg,
-               BixGame* game, const std::string& game_name, GameControllerClass* _game);
+    // Shows a finished game; `game` is its catalogue record (its best already counts this result).
+    void OnEnd(const GameResult& result, GameObject* THEbg, const BixGame* game);
 
     void GoHome();
     void GoRetry();

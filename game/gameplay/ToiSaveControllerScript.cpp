@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "core/backend/DataService.h"
+#include "game/gameplay/GameResult.h"
 #include "game/gameplay/GameServices.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -54,6 +55,15 @@ FormFields ToiSaveControllerScript::TournamentForm(const std::string& idUser, co
             {"tipo", tipo},
             {"acumulado", acumulado},
             {"aciertos", std::to_string(aciertos)}};
+}
+
+void ToiSaveControllerScript::Take(const GameResult& r) {
+    aciertos = r.hits;
+    puntos = r.points;
+    errores = r.errors;
+    nivel = r.level;
+    tiempo = r.time;
+    refrescarAlTerminar = r.record;
 }
 
 void ToiSaveControllerScript::PrepararInfo() {

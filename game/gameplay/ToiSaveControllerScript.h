@@ -9,6 +9,7 @@
 
 namespace bix {
 
+struct GameResult;
 using FormFields = std::vector<std::pair<std::string, std::string>>;
 
 // The result record of one game and its upload. It lives on an object of its own that survives scene
@@ -33,6 +34,9 @@ public:
     bool ponderacion = true;
     bool refrescarAlTerminar = false;  // a new record: reload the game's statistics once it is stored
 
+    // The finished game's result, as the record uploads it; a new best reloads the game's statistics
+    // once the service has it (a reload before would bring back the old best and undo the record).
+    void Take(const GameResult& r);
     void PrepararInfo();
     void SaveTournament();
 
