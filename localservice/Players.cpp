@@ -6,7 +6,7 @@ namespace bix::localservice {
 
 bool Players::Exists(Database& db, int64_t id) {
     auto r = db.QueryFirst<int64_t>("SELECT id FROM players WHERE id = ?", {id},
-                                    [](const Row& r) { return r.Int64(0); });
+                                    [](const Row& row) { return row.Int64(0); });
     return r && r->has_value();
 }
 

@@ -117,8 +117,8 @@ void ProfileSync::GetFirstData() {
                     bix_.GetSetExp("get");
                     bix_.CompleteInitSteps();
                     if (Logros* logros = Logros::_o.get())
-                        for (const Logro& l : logros->logros)
-                            if (l.id >= 0) GetLogro(l.id);
+                        for (const Logro& logro : logros->logros)
+                            if (logro.id >= 0) GetLogro(logro.id);
                     bix_.percentiles.assign(7, -1);
                     bix_.StartCoroutine(CountStepNextFrame(Ref<Bix>(&bix_)));
                     for (int tipo = 0; tipo < 9; ++tipo) Call_Inventario(tipo);
@@ -489,15 +489,15 @@ void ProfileSync::GetFirstDataFromPlayFab() {
             return;
         }
         // The backend has no experience yet: bring it level with this profile.
-        PlayFabController* pf = Backend();
-        if (!pf) return;
+        PlayFabController* backend = Backend();
+        if (!backend) return;
         Once(PlayFabController::OnGetInventario, this, [this](std::optional<Inventario> inv) {
-            PlayFabController* pf = Backend();
-            if (!inv || !pf) return;
+            PlayFabController* store = Backend();
+            if (!inv || !store) return;
             auto za = inv->monedas.find("ZA");
-            pf->AddZanuis(bix_.zanuis - (za == inv->monedas.end() ? 0 : za->second));
+            store->AddZanuis(bix_.zanuis - (za == inv->monedas.end() ? 0 : za->second));
         });
-        pf->GetInventory();
+        backend->GetInventory();
         bix_.ActualizarAvatar();
         CoExp("set");
     });
