@@ -11,7 +11,7 @@ struct BixGame;
 
 // What the game frame needs of the player profile, the audio service, the game backend, the
 // achievements and analytics, in one place: every call is safe when the service is absent (a game
-// scene started on its own in a test), and does what the Parts ask when it is there.
+// scene started on its own in a test), and does what the game needs when it is there.
 class GameServices {
 public:
     using Pairs = std::vector<std::pair<std::string, std::string>>;

@@ -230,12 +230,25 @@ TEST_F(GameCardTest, PlayOnlyForAGameThisVersionCanLoad) {
     ASSERT_TRUE(Prefabs::Exists("Games/1"));
     ASSERT_TRUE(Prefabs::Exists("Games/2"));
     // Every game open at level 6: a built one shows Play, one still being built shows "Próximamente".
-    for (int id : {1, 2, 7, 3, 15, 4, 17, 5}) {
-        SCOPED_TRACE(id);
-        const bool built = Prefabs::Exists("Games/" + std::to_string(id));
-        GameFile& card = Card(id);
-        EXPECT_EQ(card.Play->activeSelf(), built);
-        EXPECT_EQ(card.Soon->activeSelf(), !built);
+    // A game that is built in this version turns true here.
+    struct Case {
+        int id;
+        bool built;
+    } cases[] = {
+        {1, true},   // Simon
+        {2, true},   // Tower count
+        {7, true},   // Emotion stickers
+        {3, false},  // Toucans jungle
+        {15, true},  // Pop the word
+        {4, false},  // Zurizer
+        {17, true},  // Dumb bags
+        {5, false},  // Numbers and shapes
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        GameFile& card = Card(c.id);
+        EXPECT_EQ(card.Play->activeSelf(), c.built);
+        EXPECT_EQ(card.Soon->activeSelf(), !c.built);
         EXPECT_FALSE(card.Unlock->activeSelf());
         pop::_pop->ClosePop();
         Frames(2);
