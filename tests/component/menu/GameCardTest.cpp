@@ -238,7 +238,7 @@ TEST_F(GameCardTest, PlayOnlyForAGameThisVersionCanLoad) {
         {1, true},   // Simon
         {2, true},   // Tower count
         {7, true},   // Emotion stickers
-        {3, false},  // Toucans jungle
+        {3, true},   // Toucans jungle
         {15, true},  // Pop the word
         {4, false},  // Zurizer
         {17, true},  // Dumb bags
