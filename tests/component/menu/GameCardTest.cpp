@@ -240,7 +240,7 @@ TEST_F(GameCardTest, PlayOnlyForAGameThisVersionCanLoad) {
         {7, true},   // Emotion stickers
         {3, true},   // Toucans jungle
         {15, true},  // Pop the word
-        {4, false},  // Zurizer
+        {4, true},   // Zurizer
         {17, true},  // Dumb bags
         {5, false},  // Numbers and shapes
     };
