@@ -217,9 +217,9 @@ GameObject& HomePage::Build(Transform& page, MenuController& menu) {
 
     // The home and games pages take the player's island colour from the start, before the page shows.
     if (Bix::_bix)
-        for (int page : {MenuRules::kHome, MenuRules::kGames})
-            if (menu.botbutts.size() > static_cast<size_t>(page) && menu.botbutts[page])
-                menu.botbutts[page]->bg_col = IslandColour(Bix::_bix->av_isla);
+        for (int island_page : {MenuRules::kHome, MenuRules::kGames})
+            if (menu.botbutts.size() > static_cast<size_t>(island_page) && menu.botbutts[island_page])
+                menu.botbutts[island_page]->bg_col = IslandColour(Bix::_bix->av_isla);
     return root;
 }
 
