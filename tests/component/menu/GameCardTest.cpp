@@ -229,20 +229,24 @@ TEST_F(GameCardTest, PlayOnlyForAGameThisVersionCanLoad) {
     Open(2, 3);
     ASSERT_TRUE(Prefabs::Exists("Games/1"));
     ASSERT_TRUE(Prefabs::Exists("Games/2"));
-    // Every game open at level 6: a built one shows Play, one still being built shows "Próximamente".
+    // With every game open, a built one shows Play and one still being built shows "Próximamente".
     // A game that is built in this version turns true here.
+    SetLevel(22);
     struct Case {
         int id;
         bool built;
     } cases[] = {
-        {1, true},   // Simon
-        {2, true},   // Tower count
-        {7, true},   // Emotion stickers
-        {3, true},   // Toucans jungle
-        {15, true},  // Pop the word
-        {4, true},   // Zurizer
-        {17, true},  // Dumb bags
-        {5, false},  // Numbers and shapes
+        {1, true},    // Simon
+        {2, true},    // Tower count
+        {7, true},    // Emotion stickers
+        {3, true},    // Toucans jungle
+        {15, true},   // Pop the word
+        {4, true},    // Zurizer
+        {17, true},   // Dumb bags
+        {5, true},    // Numbers and shapes
+        {10, false},  // Crocodile lanes
+        {9, false},   // Bix boom
+        {11, false},  // Slingshot surf
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
