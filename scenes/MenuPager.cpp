@@ -45,6 +45,7 @@
 #include "platform/ui/Table.h"
 #include "scenes/HomePage.h"
 #include "scenes/MenuKit.h"
+#include "scenes/ShopPage.h"
 
 namespace bix {
 namespace {
@@ -822,6 +823,7 @@ GameObject& MenuPager::Build(Scene& scene, Transform& uiRoot) {
         if (i == MenuRules::kGames) games = &page;
     }
     GameObject& gamesMenu = GamesPage(games->transform(), *games);
+    if (GameObject* shop = menu.menuses[MenuRules::kShop].get()) ShopPage::Build(*shop);
     // The achievements list opens over the home page.
     (void)L;
 

@@ -31,6 +31,9 @@ struct ScreenHooks {
     // when the player leaves it. Empty while this version has no such screen: the step leads straight on.
     std::function<void(std::function<void()> closed)> tutoOpenWardrobe;
     std::function<void(std::function<void()> closed)> tutoOpenShop;
+    // Shop page: stand its list at the top (zanuis) or at the shield deals.
+    std::function<void()> shopScrollToZanuis;
+    std::function<void()> shopScrollToLifes;
     // In-game bar shortcuts.
     std::function<void()> barGoShop;
     std::function<void()> barGoLogros;

@@ -82,9 +82,11 @@ void MenuController::Awake() {
     // The shop's own scrolling to its sections joins when the shop page does.
     hooks.menuGoShopZanuis = [] {
         if (_menu) _menu->GoShop();
+        if (auto& f = ScreenHooks::Get().shopScrollToZanuis) f();
     };
     hooks.menuGoShopShields = [] {
         if (_menu) _menu->GoShop();
+        if (auto& f = ScreenHooks::Get().shopScrollToLifes) f();
     };
     hooks.menuKeepsTopBarOut = [] { return _menu && _menu->get_curr() == MenuRules::kStats; };
     hooks.menuGoHome = [] {

@@ -218,22 +218,45 @@ TEST_F(DataServiceRequests, AchievementsStoreTierAndCounter) {
         "");
 }
 
-TEST_F(DataServiceRequests, ShieldPurchaseChargesAndAddsShield) {
+TEST_F(DataServiceRequests, ShieldPurchaseChargesOnlyTheShopsOwnDealsThatTheBalanceCovers) {
     std::string id = CreateAnonymous();
-    Post("/UserData/actualizarMonedero", {{"idUser", id}, {"zanuis", "2000"}});
+    Post("/UserData/actualizarMonedero", {{"idUser", id}, {"zanuis", "5000"}});
+    // 24 hours cost 4000 in the shop's table (resources/data/shop.json).
     Form buy = {{"idUser", id},     {"tipo", "escudo"}, {"escudo", "86400"},
-                {"zanuis", "1500"}, {"coste", "1500z"}, {"tipoDispositivo", "Desktop"},
+                {"zanuis", "4000"}, {"coste", "4000z"}, {"tipoDispositivo", "Desktop"},
                 {"os", "Linux"},    {"modelo", "PC"},   {"nombreDispositivo", "box"},
                 {"serial", "s"}};
     EXPECT_EQ(Post("/Pagos/comprar", buy), "correcto");
     auto f = Split(Post("/UserData/firstdata", {{"idUser", id}}));
-    EXPECT_EQ(f[1], "500");
+    EXPECT_EQ(f[1], "1000");
     EXPECT_EQ(f[12], "86400");
-    EXPECT_EQ(Post("/Pagos/comprar", buy),
-              "correcto");  // short of zanuis: the balance stops at zero, as on the client
+    EXPECT_EQ(Post("/Pagos/comprar", buy), "") << "short of zanuis: refused";
     f = Split(Post("/UserData/firstdata", {{"idUser", id}}));
-    EXPECT_EQ(f[1], "0");
-    EXPECT_EQ(f[12], "172800");
+    EXPECT_EQ(f[1], "1000");
+    EXPECT_EQ(f[12], "86400") << "a refused purchase adds no shield";
+
+    Post("/UserData/actualizarMonedero", {{"idUser", id}, {"zanuis", "100000"}});
+    struct Bad {
+        const char* what;
+        const char* escudo;
+        const char* zanuis;
+        const char* tipo;
+    };
+    const Bad bad[] = {{"a price the table does not have", "86400", "1", "escudo"},
+                       {"a length the table does not have", "3600000", "4000", "escudo"},
+                       {"a zero price on the purchase path", "86400", "0", "escudo"},
+                       {"not a shield", "86400", "4000", "vidas"}};
+    for (const Bad& b : bad) {
+        Form f2 = buy;
+        f2[1].second = b.tipo;
+        f2[2].second = b.escudo;
+        f2[3].second = b.zanuis;
+        EXPECT_EQ(Post("/Pagos/comprar", f2), "") << b.what;
+    }
+    f = Split(Post("/UserData/firstdata", {{"idUser", id}}));
+    EXPECT_EQ(f[1], "100000");
+    EXPECT_EQ(f[12], "86400");
+
     buy[3].second = "40";
     buy[4].second = "-1";  // a free reward
     Post("/UserData/actualizarMonedero", {{"idUser", id}, {"zanuis", "40"}});

@@ -1,0 +1,18 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+namespace bix {
+
+// The shield shop's numbers, apart from any drawing.
+namespace ShopRules {
+
+// "1.500" ("1,500" in English); "GRATIS" or "FREE" for 0 when free may show (the deal buttons).
+std::string PriceLabel(int price, std::string_view language, bool showFree);
+// Experience for shield seconds: up to 1 h 1, 2 h 2, 6 h 3, 24 h 5, 48 h 10, 72 h 13, more 15.
+int ExpForShield(float seconds);
+// Hearts thrown into the top bar for a purchase: 4, 8, 16, 24, 48 or 72; 0 for any other length.
+int BurstFor(float seconds);
+
+}  // namespace ShopRules
+}  // namespace bix

@@ -1,0 +1,55 @@
+#include <gtest/gtest.h>
+
+#include "avatar/shield/ShopRules.h"
+#include "localservice/ShieldDeals.h"
+
+namespace bix {
+namespace {
+
+TEST(ShopRules, PriceLabels) {
+    struct Case {
+        int price;
+        const char* language;
+        bool showFree;
+        const char* text;
+    };
+    const Case cases[] = {
+        {1500, "Spanish", true, "1.500"},
+        {1500, "English", true, "1,500"},
+        {0, "English", true, "FREE"},
+        {0, "Italiano", true, "GRATIS"},
+        {0, "Spanish", false, "0"},
+        {999, "Polski", true, "999"},
+        {1234567, "Spanish", true, "1.234.567"},
+        {100000, "English", true, "100,000"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ShopRules::PriceLabel(c.price, c.language, c.showFree), c.text);
+}
+
+TEST(ShopRules, ExperienceAndHeartsByShieldLength) {
+    struct Case {
+        float seconds;
+        int exp, hearts;
+    };
+    const Case cases[] = {{3600, 1, 4},   {3601, 2, 0},     {7200, 2, 8},     {14400, 3, 0},   {21600, 3, 16},
+                          {86400, 5, 24}, {172800, 10, 48}, {259200, 13, 72}, {259201, 15, 0}, {1, 1, 0}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(ShopRules::ExpForShield(c.seconds), c.exp) << c.seconds;
+        EXPECT_EQ(ShopRules::BurstFor(c.seconds), c.hearts) << c.seconds;
+    }
+}
+
+TEST(ShieldDeals, TheTableAndOnlyItsDeals) {
+    const auto deals =
+        ShieldDeal::Parse(R"({"deals": [{"hours": 24, "price": 4000}, {"hours": 2, "price": 550},
+        {"hours": -1, "price": 5}, {"hours": 3, "price": -2}, {"hours": "6", "price": 1}, {"price": 9}]})");
+    ASSERT_EQ(deals.size(), 2u) << "entries with a bad length, price or type are dropped";
+    EXPECT_TRUE(ShieldDeal::Find(deals, 86400, 4000));
+    EXPECT_FALSE(ShieldDeal::Find(deals, 86400, 3999));
+    EXPECT_FALSE(ShieldDeal::Find(deals, 86000, 4000));
+    EXPECT_TRUE(ShieldDeal::Parse("not json").empty());
+    EXPECT_FALSE(ShieldDeal::Load().empty()) << "the game's own table reads";
+}
+
+}  // namespace
+}  // namespace bix
