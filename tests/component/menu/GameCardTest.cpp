@@ -244,7 +244,7 @@ TEST_F(GameCardTest, PlayOnlyForAGameThisVersionCanLoad) {
         {4, true},    // Zurizer
         {17, true},   // Dumb bags
         {5, true},    // Numbers and shapes
-        {10, false},  // Crocodile lanes
+        {10, true},   // Crocodile lanes
         {9, false},   // Bix boom
         {11, false},  // Slingshot surf
     };
