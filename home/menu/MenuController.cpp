@@ -8,6 +8,7 @@
 #include "core/ui/UnusedAssets.h"
 #include "core/ui/pop.h"
 #include "game/catalogue/MindarooGames.h"
+#include "game/gameplay/GameServices.h"
 #include "home/menu/BottomButts.h"
 #include "home/menu/MenuRules.h"
 #include "platform/anim/TweenPosition.h"
@@ -17,6 +18,7 @@
 #include "platform/core/Prefs.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/World.h"
+#include "platform/device/Device.h"
 #include "platform/input/Input.h"
 #include "platform/input/TapArea.h"
 
@@ -114,6 +116,8 @@ void MenuController::Awake() {
     if (m < static_cast<int>(botbutts.size()) && botbutts[m]) botbutts[m]->IniMenuChange();
     Invoke("Activator_phase2", 0.9f);
     Prefs::SetInt("MENU", MenuRules::kHome);
+    deepLinks_ =
+        Device::DeepLinkActivated().Subscribe([this](const std::string& url) { OnDynamicLink(url); });
 }
 
 void MenuController::OnEnable() {
@@ -163,6 +167,25 @@ void MenuController::Start() {
     }
     Prefs::SetInt("MenuGoTo", MenuRules::kHome);
     CheckXmas();
+    // The link the app was opened with acts once a run, when the menu first stands; later menus
+    // (back from a game) must not open its card again.
+    static bool launchLinkTaken = false;
+    if (!launchLinkTaken && !Device::absoluteURL().empty()) {
+        launchLinkTaken = true;
+        OnDynamicLink(Device::absoluteURL());
+    }
+}
+
+void MenuController::OnDynamicLink(const std::string& url) {
+    dynamicLinkEventArgs = url;
+    auto id = MenuRules::DeepLinkTarget(url);
+    if (id && *id >= 0 && !GameServices::FindGame(*id))
+        id.reset();  // no card for a game not in the catalogue
+    if (id) {
+        DeepLink_OpenGame(url, *id);
+    } else {
+        LogError("enlace no reconocido: " + url.substr(0, 80));
+    }
 }
 
 void MenuController::OnDestroy() {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/Event.h"
 #include "platform/core/Ref.h"
 
 namespace bix {
@@ -24,7 +25,7 @@ public:
     bool onMarket = false;
     int curr = 0;
     Ref<GameObject> pop_xmas;
-    std::string dynamicLinkEventArgs;  // the URL of the last deep link received; none is stored yet
+    std::string dynamicLinkEventArgs;  // the URL of the last deep link received
     bool swipe_enable = false;
     // Set by an events page that loads lists: swipes there wait until it calls EnableSwipe. A page
     // without lists never would, and the player could not swipe away from it.
@@ -73,7 +74,9 @@ public:
 private:
     void SetPage(int page, bool on);
     void DockTaps(bool on);
+    void OnDynamicLink(const std::string& url);
     bool woken_ = false;
+    Subscription deepLinks_;
 };
 
 }  // namespace bix

@@ -74,4 +74,22 @@ std::string MenuRules::PageName(int idx) {
     return idx >= 0 && idx < kPages ? names[idx] : "null";
 }
 
+std::optional<int> MenuRules::DeepLinkTarget(std::string_view url) {
+    constexpr std::string_view kScheme = "bix://";
+    if (url.substr(0, kScheme.size()) != kScheme) return std::nullopt;
+    std::string_view rest = url.substr(kScheme.size());
+    if (rest == "eventos") return -2;
+    if (rest == "estadisticas") return -1;
+    constexpr std::string_view kGame = "juego/";
+    if (rest.substr(0, kGame.size()) != kGame) return std::nullopt;
+    std::string_view digits = rest.substr(kGame.size());
+    if (digits.empty() || digits.size() > 4) return std::nullopt;
+    int id = 0;
+    for (char c : digits) {
+        if (c < '0' || c > '9') return std::nullopt;
+        id = id * 10 + (c - '0');
+    }
+    return id;
+}
+
 }  // namespace bix

@@ -27,6 +27,11 @@ public:
     };
     static GoTo ReadGoTo(int menuGoTo);
 
+    // The page or game a received deep link asks for, as DeepLink_OpenGame's id: "bix://juego/N"
+    // the card of catalogue game N (0-9999), "bix://eventos" -2, "bix://estadisticas" -1. Links come
+    // from outside the game, so anything else, with any extra text, is refused (none).
+    static std::optional<int> DeepLinkTarget(std::string_view url);
+
     // The one start-up pop-up of a menu start on the home page.
     enum class StartPopup { None, Valorar, NoLifes };
     static StartPopup ChooseStartPopup(int menuGoTo, int level, int valorar, int valorApp, int lives,

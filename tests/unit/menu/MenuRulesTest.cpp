@@ -128,5 +128,27 @@ TEST(MenuRulesTest, EventsCheckReply) {
     }
 }
 
+TEST(MenuRulesTest, DeepLinkTargets) {
+    struct Case {
+        const char* url;
+        std::optional<int> id;
+    } cases[] = {
+        {"bix://juego/0", 0},
+        {"bix://juego/12", 12},
+        {"bix://eventos", -2},
+        {"bix://estadisticas", -1},
+        {"bix://juego/", std::nullopt},
+        {"bix://juego/-1", std::nullopt},
+        {"bix://juego/12/x", std::nullopt},
+        {"bix://juego/12345", std::nullopt},
+        {"bix://juego/1 OR 1=1", std::nullopt},
+        {"bix://eventos/", std::nullopt},
+        {"http://juego/3", std::nullopt},
+        {"bix://codigo/NAVIDAD", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const auto& c : cases) EXPECT_EQ(MenuRules::DeepLinkTarget(c.url), c.id) << c.url;
+}
+
 }  // namespace
 }  // namespace bix
