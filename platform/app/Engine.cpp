@@ -78,6 +78,7 @@ Engine* Engine::Current() {
 Engine::Engine(EngineOptions options) : options_(std::move(options)) {
     if (g_current) LogWarning("a second engine replaces the first");
     g_current = this;
+    Screen::Attach(&display_, options_.width, options_.height);
     Time::Reset(options_.headless, options_.startWallClock);
     if (options_.seed) Random::InitState(*options_.seed);
     if (!options_.dataDir.empty())
@@ -122,7 +123,10 @@ Engine::~Engine() {
     SceneManager::Reset();
     display_.Close();
     if (sdl_) SDL_Quit();
-    if (g_current == this) g_current = nullptr;
+    if (g_current == this) {
+        g_current = nullptr;
+        Screen::Attach(nullptr, 0, 0);
+    }
 }
 
 void Engine::AddModule(std::unique_ptr<EngineModule> m) {

@@ -2,11 +2,14 @@
 
 #include <SDL.h>
 
-#include "platform/app/Engine.h"
+#include "platform/app/Display.h"
 
 namespace bix {
 namespace {
 int g_w = 0, g_h = 0;
+bool g_attached = false;
+const Display* g_display = nullptr;
+int g_asked_w = 0, g_asked_h = 0;
 
 void Size(int& w, int& h) {
     if (g_w > 0 && g_h > 0) {
@@ -16,13 +19,13 @@ void Size(int& w, int& h) {
     }
     w = 540;
     h = 960;
-    if (Engine* e = Engine::Current()) {
-        if (e->display().IsOpen()) {
-            w = e->display().width();
-            h = e->display().height();
+    if (g_attached) {
+        if (g_display && g_display->IsOpen()) {
+            w = g_display->width();
+            h = g_display->height();
         } else {
-            w = e->options().width;
-            h = e->options().height;
+            w = g_asked_w;
+            h = g_asked_h;
         }
     }
     if (w <= 0) w = 1;
@@ -57,13 +60,20 @@ Vector2 Screen::ScreenToUI(Vector2 p) {
 
 Vector2 Screen::FromWindow(float x, float y) {
     float k = 1;
-    if (Engine* e = Engine::Current())
-        if (SDL_Window* win = e->display().window()) {
+    if (g_display)
+        if (SDL_Window* win = g_display->window()) {
             int ww = 0, wh = 0;
             SDL_GetWindowSize(win, &ww, &wh);
             if (ww > 0) k = static_cast<float>(width()) / static_cast<float>(ww);
         }
     return FromSDL({x * k, y * k});
+}
+
+void Screen::Attach(const Display* display, int width, int height) {
+    g_attached = display != nullptr;
+    g_display = display;
+    g_asked_w = width;
+    g_asked_h = height;
 }
 
 void Screen::OverrideSize(int w, int h) {

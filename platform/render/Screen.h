@@ -3,6 +3,8 @@
 
 namespace bix {
 
+class Display;
+
 // The drawable area. Screen points are pixels with the origin at the bottom-left corner, y up, as the
 // game's layout code expects; only the renderer and the input layer turn them into SDL's top-left pixels.
 class Screen {
@@ -26,6 +28,10 @@ public:
 
     // Tests and benches without a display pin the size; 0 returns to the display's own.
     static void OverrideSize(int w, int h);
+
+    // The running engine names its display and the size it asked for (used while no display is open);
+    // null when it stops.
+    static void Attach(const Display* display, int width, int height);
 };
 
 }  // namespace bix
