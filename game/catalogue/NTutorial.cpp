@@ -88,7 +88,7 @@ float NTutorial::Wait() const {
 
 void NTutorial::Trigger(const Ref<Animator>& a, const char* set, const char* reset) {
     if (!a) return;
-    a->ResetTrigger(reset);
+    if (reset_other_trigger) a->ResetTrigger(reset);
     a->SetTrigger(set);
 }
 

@@ -54,14 +54,18 @@ public:
     void Update() override;
     const MethodTable& Methods() const override;
 
+protected:
+    // The first slides set a page trigger without clearing the other one.
+    bool reset_other_trigger = true;
+    int current_slide = 0;
+    bool only_play_once = false;
+
 private:
     float Wait() const;
     void ShowButtons();
     void Trigger(const Ref<Animator>& a, const char* set, const char* reset);
-    int current_slide = 0;
     Ref<Animator> anim;
     Color c;
-    bool only_play_once = false;
     bool stepping_ = false;
     float fade_ = 0;  // alpha per second now: negative fades out, positive in
     void ShowPlay(bool on);

@@ -32,4 +32,9 @@ float ScoreRules::EventTimeLeft(float stored, int played) {
     return std::max(0.0f, stored - static_cast<float>(played));
 }
 
+HighscoreLine ScoreRules::Highscore(int score, int stored) {
+    if (score > stored) return {"¡Nuevo highscore!", true};
+    return {"Highscore: " + std::to_string(stored), false};
+}
+
 }  // namespace bix

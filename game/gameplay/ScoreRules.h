@@ -10,6 +10,13 @@ struct ScoreGrant {
     bool operator==(const ScoreGrant&) const = default;
 };
 
+// The older score screen's highscore line.
+struct HighscoreLine {
+    std::string text;
+    bool confetti = false;
+    bool operator==(const HighscoreLine&) const = default;
+};
+
 // The score screen's rules: the title, the grant, the bursts and the event clock text.
 class ScoreRules {
 public:
@@ -22,6 +29,8 @@ public:
     static std::string EventTimeText(float seconds);
     // An event's seconds left after a game: what was stored minus what was played, floored at 0.
     static float EventTimeLeft(float stored, int played);
+    // The older screen compares with a highscore kept on the device (0 when none is kept).
+    static HighscoreLine Highscore(int score, int stored);
 };
 
 }  // namespace bix

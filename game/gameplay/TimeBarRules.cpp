@@ -61,4 +61,8 @@ RetryOutcome TimeBarRules::Retry(const std::string& payment, bool eventScene) {
     return o;
 }
 
+std::string TimeBarRules::PlainClockText(float seconds) {
+    return std::to_string(static_cast<long long>(std::nearbyint(seconds)));
+}
+
 }  // namespace bix

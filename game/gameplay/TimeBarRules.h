@@ -36,6 +36,8 @@ public:
 
     // "mm:ss" of the shown clock, rounded up to whole seconds (59.2 shows 01:00).
     static std::string ClockText(float seconds);
+    // The older bar's clock: whole seconds rounded half to even, as a plain number.
+    static std::string PlainClockText(float seconds);
     static RampColor Ramp(float t, const Color& red, const Color& yellow, const Color& green,
                           float lastAlpha);
     // Seconds the n-th pause from level 1 on costs: the first two are free.

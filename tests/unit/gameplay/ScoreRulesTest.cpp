@@ -62,3 +62,24 @@ TEST(ScoreRulesTest, EventTimeLeft) {
 
 }  // namespace
 }  // namespace bix
+
+namespace bix {
+namespace {
+
+TEST(OldScoreRulesTest, HighscoreLineAgainstTheKeptValue) {
+    struct Case {
+        int score, stored;
+        HighscoreLine line;
+    } cases[] = {
+        {1, 0, {"\xc2\xa1Nuevo highscore!", true}},  // nothing kept: any score above 0 is a record
+        {0, 0, {"Highscore: 0", false}},
+        {5, 5, {"Highscore: 5", false}},
+        {6, 5, {"\xc2\xa1Nuevo highscore!", true}},
+        {3, 12, {"Highscore: 12", false}},
+    };
+    for (auto& c : cases)
+        EXPECT_EQ(ScoreRules::Highscore(c.score, c.stored), c.line) << c.score << " " << c.stored;
+}
+
+}  // namespace
+}  // namespace bix

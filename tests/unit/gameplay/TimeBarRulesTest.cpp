@@ -91,3 +91,17 @@ TEST(TimeBarRulesTest, RetryByPayment) {
 
 }  // namespace
 }  // namespace bix
+
+namespace bix {
+namespace {
+
+TEST(OldTimeBarRulesTest, PlainClockRoundsHalfToEven) {
+    struct Case {
+        float seconds;
+        const char* text;
+    } cases[] = {{0.5f, "0"}, {1.5f, "2"}, {2.5f, "2"}, {59.6f, "60"}, {10.2f, "10"}, {0, "0"}};
+    for (auto& c : cases) EXPECT_EQ(TimeBarRules::PlainClockText(c.seconds), c.text) << c.seconds;
+}
+
+}  // namespace
+}  // namespace bix
