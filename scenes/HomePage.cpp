@@ -79,7 +79,7 @@ GameObject& Bubble(Transform& parent) {
     notice.SetActive(false);
     n.notif_bubble = notice;
     GameObject& mood = Node("Mood", go.transform(), {0, 0});
-    Art(mood, "Menu/Home/bubble.svg", {150, 150}, 62, L);
+    Art(mood, "Menu/Home/Mood/bubble.svg", {150, 150}, 62, L);
     Clickable(mood, {160, 160}, 67, L, n, "EmotionalIN");
     mood.SetActive(false);
     n.notif_emo = mood;
