@@ -245,7 +245,7 @@ TEST_F(GameCardTest, PlayOnlyForAGameThisVersionCanLoad) {
         {17, true},   // Dumb bags
         {5, true},    // Numbers and shapes
         {10, true},   // Crocodile lanes
-        {9, false},   // Bix boom
+        {9, true},    // Bix boom
         {11, false},  // Slingshot surf
     };
     for (const Case& c : cases) {
