@@ -61,12 +61,21 @@ std::string GamesRequests::Partida(const FormFields& form) {
         !counter(*zanuis) || *tiempo < 0 || *tiempo > 1e7 || std::fabs(*puntos) > 1e12 ||
         principales->size() > 64 || secundarias->size() > 64)
         return {};
+    // A play sent again under the id it already came with (its answer was lost) is stored once.
+    auto client = Players::ClientId(form);
+    if (client && client->empty()) return {};
+    if (client) {
+        auto seen = db.QueryFirst<int64_t>("SELECT 1 FROM plays WHERE player = ? AND client_id = ?",
+                                           {*id, *client}, [](const Row& r) { return r.Int64(0); });
+        if (!seen) return {};
+        if (seen->has_value()) return "correcto";
+    }
     auto s = db.Execute(
         "INSERT INTO plays(player, juego, puntos, tiempo, aciertos, errores, rachas, nivel, zanuis, "
         "principales, "
-        "secundarias, played_at) VALUES(?,?,?,?,?,?,?,?,?,?,?,?)",
+        "secundarias, played_at, client_id) VALUES(?,?,?,?,?,?,?,?,?,?,?,?,?)",
         {*id, *juego, *puntos, *tiempo, *aciertos, *errores, *rachas, *nivel, *zanuis, *principales,
-         *secundarias, ctx_.Now()});
+         *secundarias, ctx_.Now(), client ? SqlValue(*client) : SqlValue()});
     if (!s || !Players::UpdateDevice(db, *id, form)) return {};
     return "correcto";
 }

@@ -1,5 +1,6 @@
 #include "localservice/Players.h"
 
+#include <algorithm>
 #include <cctype>
 
 namespace bix::localservice {
@@ -37,6 +38,33 @@ std::string Players::MailKey(std::string_view mail) {
 
 bool Players::IsPlaceholder(std::string_view value) {
     return value.empty() || value == kPlaceholder || value == "-1" || value == "1/1/1753";
+}
+
+std::optional<std::string> Players::ClientId(const FormFields& form) {
+    auto id = form.Get("idCliente");
+    if (!id) return std::nullopt;
+    bool plain = !id->empty() && id->size() <= 64 && std::all_of(id->begin(), id->end(), [](unsigned char c) {
+        return std::isalnum(c) || c == '-';
+    });
+    return plain ? *id : std::string();
+}
+
+SqlResult<bool> Players::SeenClientWrite(Database& db, int64_t player, const std::string& clientId,
+                                         double now) {
+    auto seen = db.QueryFirst<int64_t>("SELECT 1 FROM client_writes WHERE player = ? AND client_id = ?",
+                                       {player, clientId}, [](const Row& r) { return r.Int64(0); });
+    if (!seen) return seen.status();
+    if (seen->has_value()) return true;
+    if (auto s = db.Execute("INSERT INTO client_writes(player, client_id, at) VALUES(?,?,?)",
+                            {player, clientId, now});
+        !s)
+        return s;
+    auto trim = db.Execute(
+        "DELETE FROM client_writes WHERE player = ? AND rowid NOT IN (SELECT rowid FROM client_writes WHERE "
+        "player = ? ORDER BY at DESC, rowid DESC LIMIT ?)",
+        {player, player, kMaxClientWrites});
+    if (!trim) return trim;
+    return false;
 }
 
 }  // namespace bix::localservice

@@ -24,6 +24,13 @@ public:
     static bool IsPlaceholder(std::string_view value);
 
     static constexpr const char* kPlaceholder = "vacio";
+    // The optional "idCliente" of a write: none when absent, "" when malformed (the write is refused).
+    static std::optional<std::string> ClientId(const FormFields& form);
+    // Whether that write of the player was already taken; records it when not (the cap keeps the
+    // newest kMaxClientWrites per player).
+    static SqlResult<bool> SeenClientWrite(Database& db, int64_t player, const std::string& clientId,
+                                           double now);
+    static constexpr int kMaxClientWrites = 500;
 };
 
 }  // namespace bix::localservice

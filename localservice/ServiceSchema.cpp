@@ -232,11 +232,23 @@ ALTER TABLE players ADD COLUMN creation_key TEXT;
 CREATE UNIQUE INDEX players_by_creation_key ON players(creation_key);
 )sql";
 
+// The client's own id of a write ("idCliente"): a repeat of a play or a balance post is ignored.
+constexpr const char* kClientWritesV5 = R"sql(
+ALTER TABLE plays ADD COLUMN client_id TEXT;
+CREATE UNIQUE INDEX plays_by_client ON plays(player, client_id) WHERE client_id IS NOT NULL;
+CREATE TABLE client_writes(
+    player INTEGER NOT NULL REFERENCES players(id),
+    client_id TEXT NOT NULL,
+    at REAL NOT NULL,
+    PRIMARY KEY(player, client_id)
+);
+)sql";
+
 }  // namespace
 
 const std::vector<SchemaStep>& ServiceSchema() {
     static const std::vector<SchemaStep> steps = {
-        {1, kDataServiceV1}, {2, kCodesV2}, {3, kAccountsV3}, {4, kCreationKeyV4}};
+        {1, kDataServiceV1}, {2, kCodesV2}, {3, kAccountsV3}, {4, kCreationKeyV4}, {5, kClientWritesV5}};
     return steps;
 }
 

@@ -129,7 +129,25 @@ std::string UserDataRequests::ActualizarMonedero(const FormFields& form) {
     auto id = Players::FromForm(db, form, "idUser");
     auto zanuis = form.Int("zanuis");
     if (!id || !zanuis || *zanuis < 0 || *zanuis > INT32_MAX) return {};
-    if (!db.Execute("UPDATE players SET zanuis = ? WHERE id = ?", {*zanuis, *id})) return {};
+    // A balance sent again under the id it already came with is not applied twice: a newer balance
+    // may have been posted since. The id is recorded with the balance, in one transaction.
+    auto client = Players::ClientId(form);
+    if (client && client->empty()) return {};
+    bool repeat = false;
+    auto s = db.InTransaction([&]() -> SqlStatus {
+        if (client) {
+            auto seen = Players::SeenClientWrite(db, *id, *client, ctx_.Now());
+            if (!seen) return seen.status();
+            if ((repeat = *seen)) return SqlStatus::Ok();
+        }
+        return db.Execute("UPDATE players SET zanuis = ? WHERE id = ?", {*zanuis, *id});
+    });
+    if (!s) return {};
+    if (repeat) {
+        auto now = db.QueryFirst<int64_t>("SELECT zanuis FROM players WHERE id = ?", {*id},
+                                          [](const Row& r) { return r.Int64(0); });
+        return now && now->has_value() ? CommaWriter().Int(**now).str() : std::string();
+    }
     if (!Players::UpdateDevice(db, *id, form)) return {};
     return CommaWriter().Int(*zanuis).str();
 }

@@ -15,6 +15,7 @@
 #include "core/backend/FirstDataReply.h"
 #include "core/backend/GameSummaryReply.h"
 #include "core/backend/InventoryReply.h"
+#include "core/backend/Outbox.h"
 #include "core/backend/PlayFabController.h"
 #include "core/backend/PurchaseReply.h"
 #include "core/profile/Bix.h"
@@ -91,7 +92,17 @@ Routine ProfileSync::CountStepNextFrame(Ref<Bix> bix) {
 // ---------------------------------------------------------------- first data
 
 void ProfileSync::GetFirstData() {
-    // The balance, look and shield read back must include every write already made.
+    // The balance, look and shield read back must include every write already made, and the writes an
+    // earlier run left waiting get their chance to land first.
+    if (Outbox* box = Outbox::_outbox.get())
+        box->Flush([life = lifeline(), this] {
+            if (life->alive) ReadFirstData();
+        });
+    else
+        ReadFirstData();
+}
+
+void ProfileSync::ReadFirstData() {
     wallet_.WhenIdle([this] {
         look_.WhenIdle([this] {
             shield_.WhenIdle([this] {
@@ -106,6 +117,10 @@ void ProfileSync::GetFirstData() {
                     }
                     // A write made while the read flew is newer than what came back.
                     if (wallet_.generation() == w) bix_.zanuis = std::max(0, reply->zanuis);
+                    // A balance still waiting to be sent is newer than the service's.
+                    if (Outbox* box = Outbox::_outbox.get())
+                        if (auto waiting = box->NewestField("monedero", "zanuis"))
+                            if (auto z = CommaReply::ParseInt(*waiting)) bix_.zanuis = std::max(0, *z);
                     if (shield_.generation() == s)
                         bix_.shield = static_cast<float>(std::max(0.0, reply->shield));
                     if (look_.generation() == l) {
@@ -178,8 +193,10 @@ void ProfileSync::ActualizarMonedero() {
         Log("[ActulizarMonedero]: zanuis = " + Text(balance));
         HttpFields form = User();
         form.emplace_back("zanuis", Text(balance));
-        Post("/UserData/actualizarMonedero", DataService::WithDeviceFields(std::move(form)),
-             [released](const std::string&) { released(); });
+        // Kept until the service takes it: a balance post that fails now goes again later.
+        Outbox::Send("monedero", "/UserData/actualizarMonedero",
+                     DataService::WithDeviceFields(std::move(form)), *this,
+                     [released](bool, const std::string&) { released(); });
     });
 }
 

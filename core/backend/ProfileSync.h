@@ -65,6 +65,7 @@ private:
     PlayFabController* Backend() const;
     void Post(const std::string& path, HttpFields fields, std::function<void(const std::string&)> done);
     HttpFields User() const;  // the "idUser" field
+    void ReadFirstData();
     static Routine CountStepNextFrame(Ref<Bix> bix);
 
     Bix& bix_;

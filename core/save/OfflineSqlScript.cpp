@@ -62,6 +62,11 @@ const std::vector<SchemaStep>& OfflineSqlScript::Schema() {
          "CREATE TABLE Cheats (idServer INTEGER PRIMARY KEY, vidas INTEGER NOT NULL DEFAULT 0, tiempoReset "
          "TEXT);"
          "INSERT INTO Cheats (idServer, vidas, tiempoReset) VALUES (-1, 3, '0');"},
+        // The writes waiting for the data service (core/backend/Outbox), in the order they were made.
+        {2,
+         "CREATE TABLE Outbox (seq INTEGER PRIMARY KEY AUTOINCREMENT, kind TEXT NOT NULL, path TEXT NOT "
+         "NULL, "
+         "form TEXT NOT NULL, refusals INTEGER NOT NULL DEFAULT 0, created REAL NOT NULL);"},
     };
     return schema;
 }

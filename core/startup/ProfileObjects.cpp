@@ -3,6 +3,7 @@
 #include "core/achievements/Logros.h"
 #include "core/analytics/AdsController.h"
 #include "core/analytics/BixAlerts.h"
+#include "core/backend/Outbox.h"
 #include "core/backend/PlayFabController.h"
 #include "core/profile/Bix.h"
 #include "core/profile/NoticationController.h"
@@ -16,7 +17,11 @@ namespace bix {
 
 void CreateProfileObjects(Scene& scene) {
     // The save wakes first: the clocks read it when they start and the profile when it loads.
-    if (!OfflineSqlScript::_OfflineSave) scene.Create("DB Manager").Add<OfflineSqlScript>();
+    if (!OfflineSqlScript::_OfflineSave) {
+        GameObject& db = scene.Create("DB Manager");
+        db.Add<OfflineSqlScript>();
+        db.Add<Outbox>();  // after the save it keeps its writes in
+    }
     if (!TimeController::_TimeController) scene.Create("TimeController").Add<TimeController>();
     if (!Logros::_o) scene.Create("Logros").Add<Logros>(Logros::Load());
     if (!Bix::_bix) {

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "core/backend/DataService.h"
+#include "core/backend/Outbox.h"
 #include "game/gameplay/GameResult.h"
 #include "game/gameplay/GameServices.h"
 #include "platform/core/GameObject.h"
@@ -86,15 +87,17 @@ Routine ToiSaveControllerScript::SubmitInfo() {
     Log("[SubmitInfo] zanuis = " + std::to_string(zanuis));
     FormFields device;
     Device::Fields().AddTo(device);
-    // An empty text is how the service says it stored nothing (or did not answer).
-    std::string reply =
-        co_await DataService::Post("/Partidas/partida", PartidaForm(GameServices::PlayerId(), device), *this);
-    const bool ok = !reply.empty();
+    // The result is stored before it leaves: a failed upload is sent again later, never lost.
+    Pending<std::string> reply;
+    Outbox::Send("partida", "/Partidas/partida", PartidaForm(GameServices::PlayerId(), device), *this,
+                 [reply](bool delivered, const std::string& text) { reply.Complete(delivered ? text : ""); });
+    const std::string text = co_await reply;
+    const bool ok = !text.empty();
     if (ok) {
-        Log("PARTIDA TOI ENVIADA, VUELTA: " + reply);
+        Log("PARTIDA TOI ENVIADA, VUELTA: " + text);
         if (refrescarAlTerminar) GameServices::UpdateGameData(idJuego);
     } else {
-        LogError("Error en el servidor: la partida no se ha guardado");
+        LogError("Error en el servidor: la partida queda guardada para enviarla más tarde");
     }
     OnUploaded.Raise(idJuego, ok);
     Clear();

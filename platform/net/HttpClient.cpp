@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <exception>
 
+#include "platform/app/Settings.h"
 #include "platform/core/Log.h"
+#include "platform/text/NumberFormat.h"
 
 namespace bix {
 namespace {
@@ -143,6 +145,11 @@ void HttpClient::EnsureWorker() {
 }
 
 HttpClient::RequestId HttpClient::Send(HttpRequest request, std::shared_ptr<Lifeline> owner, Callback done) {
+    // The "http-timeout" setting (seconds) shortens every request left at the default wait: fault
+    // trials and tests that must see a hanging service give up.
+    if (request.timeoutSeconds == HttpRequest{}.timeoutSeconds)
+        if (auto t = NumberFormat::ParseDouble(Settings::Get("http-timeout")); t && *t > 0)
+            request.timeoutSeconds = *t;
     RequestId id = nextId_++;
     Waiting w;
     w.owned = owner != nullptr;
