@@ -19,10 +19,12 @@
 #include "core/backend/PlayFabController.h"
 #include "core/backend/PurchaseReply.h"
 #include "core/profile/Bix.h"
+#include "core/startup/SceneNames.h"
 #include "core/ui/TopUI.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Prefs.h"
+#include "platform/core/SceneManager.h"
 
 namespace bix {
 
@@ -177,6 +179,9 @@ void ProfileSync::CoExp(const std::string& tipo) {
             auto reply = ExpReply::Parse(text);
             if (!reply) {
                 Log("Error en el servidor");
+                // The start waits for this total: without it, the pop-up with retry rather than a
+                // loading bar that never fills.
+                if (!bix_.exp_leida) bix_.status = "servererror";
                 return;
             }
             if (bix_.exp_leida && exp_.generation() != before) return;
@@ -298,6 +303,13 @@ void ProfileSync::Call_Inventario(int tipo) {
     HttpFields form = User();
     form.emplace_back("tipo", Text(tipo));
     Post("/Bixstyle/iventario", std::move(form), [this, tipo](const std::string& text) {
+        // No answer during the start is a failed start ("vacio" is the empty wardrobe); later the
+        // stock simply stays as it was.
+        if (text.empty() && SceneManager::activeIndex() == kBootScene) {
+            Log("Error en el servidor en inventario: " + Text(tipo));
+            bix_.status = "servererror";
+            return;
+        }
         InventoryReply reply = InventoryReply::Parse(text);
         std::vector<AvatarItem>* stock = Stock(bix_, tipo);
         for (int p : reply.positions) {

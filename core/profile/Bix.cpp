@@ -509,6 +509,7 @@ void Bix::LoadData() {
         status = "init";
         return;
     }
+    if (status == "servererror") status = "not_init";  // a new load starts the steps again
     const OffUserClass& user = **row;
     idbix = user.idServer;
     alias_name = user.alias;
@@ -614,12 +615,20 @@ void Bix::CountInitStep(InitStep kind) {
     init_steps += 1;
     // The owned-items count is final once the first batch of the nine categories is in.
     if (kind == InitStep::Inventory && ++inventoryReplies_ >= kInventoryCategories) Logro16_retroactive();
-    if (init_steps >= init_steps_no) status = "init";
+    if (init_steps >= init_steps_no && !FailedStart()) status = "init";
+}
+
+// During the boot a reply that failed is not undone by the ones that arrive after it: the start ends
+// in the pop-up with retry rather than in the menu with an achievement or a wardrobe never read (whose
+// next write would overwrite the service's progress). Later, in the menu, a counted reply that
+// completes sets "init" again, so a failed refresh never blocks the loading screen of a game.
+bool Bix::FailedStart() const {
+    return status == "servererror" && ActiveScene() <= kBootScene;
 }
 
 void Bix::CompleteInitSteps() {
     init_steps = init_steps_no;
-    status = "init";
+    if (!FailedStart()) status = "init";
 }
 
 void Bix::Logro16_retroactive() {

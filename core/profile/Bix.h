@@ -185,6 +185,7 @@ public:
 
 private:
     void ApplyLives(const Lives& l, float anchor);  // fields, deadline and stored count
+    bool FailedStart() const;                       // a start-up reply failed during the boot
     void PostExpSet();
     std::unique_ptr<ProfileRemote> remote_;
     Subscription sceneLoaded_;

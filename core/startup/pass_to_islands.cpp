@@ -91,17 +91,27 @@ void pass_to_islands::ShowPopUp(const std::string& title, int colour, const std:
 Routine pass_to_islands::StatusRoutine() {
     const std::string url = ServiceEndpoints::DataServiceUrl("/AppStatus/vm2");
     std::optional<std::string> text;
+    bool answered = false;  // something answered, even with an error
     if (!url.empty()) {
         HttpReply reply = co_await Http::Get(url, this);
         if (reply.ok()) text = reply.text;
+        answered = reply.status > 0;
     }
     Bix* bix = Bix::_bix.get();
-    switch (StatusCheck::Judge(text)) {
+    AppStatusVerdict verdict = StatusCheck::Judge(text);
+    if (verdict == AppStatusVerdict::NoInternet && answered) verdict = AppStatusVerdict::Garbled;
+    switch (verdict) {
         case AppStatusVerdict::NoInternet:
             Log("No hay internet");
             ShowPopUp(Terms::Get("PopUps/NoWifi_Title"), 0, "", "", Terms::Get("PopUps/btn_Intentar"), "FOO",
                       NoInternet);
             if (bix) bix->status = "no_internet";
+            co_return;
+        case AppStatusVerdict::Garbled:
+            Log("Respuesta de estado ilegible");
+            ShowPopUp("ERROR", 0, "OOPS!", Terms::Get("PopUps/ServerGarbled"),
+                      Terms::Get("PopUps/btn_Intentar"), "FOO", ErrorServer);
+            if (bix) bix->status = "servererror";
             co_return;
         case AppStatusVerdict::Maintenance:
             ShowPopUp(Terms::Get("PopUps/Mantenimiento_Title"), 0, Terms::Get("PopUps/Mantenimiento_Sub"),

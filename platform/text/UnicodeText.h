@@ -9,6 +9,8 @@ namespace bix {
 // invalid bytes read as U+FFFD.
 class UnicodeText {
 public:
+    // Well-formed UTF-8: no stray or overlong bytes, no surrogates, nothing past U+10FFFF.
+    static bool IsValidUtf8(std::string_view text);
     static std::string ToLower(std::string_view text);
     static std::string ToUpper(std::string_view text);  // "ß" becomes "SS", "ñ" becomes "Ñ"
     // Culture-aware comparison in en-US collation: accents and case are weaker than letters, so

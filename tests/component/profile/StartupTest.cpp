@@ -151,7 +151,12 @@ TEST_F(StartupTest, StepCountAndRetroactiveAchievement) {
     b.status = "servererror";  // a failed achievement read
     b.items_owned = 7;
     for (int i = 0; i < Bix::kInventoryCategories - 1; ++i) b.CountInitStep(Bix::InitStep::Inventory);
-    EXPECT_EQ(b.status, "init") << "the next counted reply sets init again";
+    EXPECT_EQ(b.status, "servererror") << "during the boot the later replies do not hide the failure";
+    SceneManager::LoadScene(kMenuScene);
+    Frames(1);
+    b.status = "servererror";  // a failed refresh in the menu
+    b.CountInitStep();
+    EXPECT_EQ(b.status, "init") << "in the menu the next counted reply sets init again";
     EXPECT_FALSE(b.items_loaded);
     b.CountInitStep(Bix::InitStep::Inventory);
     EXPECT_TRUE(b.items_loaded);

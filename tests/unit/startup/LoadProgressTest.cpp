@@ -51,11 +51,26 @@ TEST(StatusCheck, VerdictTable) {
         bool editor;
         V verdict;
     } cases[] = {
-        {",5.1", false, V::Run},       {",5.1\n", false, V::Run},  {"si,5.1", false, V::Maintenance},
-        {"1,", false, V::Maintenance}, {",5.0", false, V::Update}, {",6", false, V::Update},
-        {",", false, V::Update},       {"", false, V::NoInternet}, {std::nullopt, false, V::NoInternet},
+        {",5.1", false, V::Run},
+        {",5.1\n", false, V::Run},
+        {"si,5.1", false, V::Maintenance},
+        {"1,", false, V::Maintenance},
+        {",5.0", false, V::Update},
+        {",6", false, V::Update},
+        {",", false, V::Update},
+        {"", false, V::NoInternet},
+        {std::nullopt, false, V::NoInternet},
         {"si,4.0", true, V::Run},  // the editor skips both service checks
         {"", true, V::NoInternet},
+        // Something answered, but not a status reply: neither maintenance nor "no connection".
+        {"<html><body>Please log in to the hotel wifi</body></html>", false, V::Garbled},
+        {"\x89PNG\r\n,\x1a", false, V::Garbled},
+        {"si,5.1,\xff", false, V::Garbled},
+        {"si,<b>5.1</b>", false, V::Garbled},
+        {std::string("si\0,5.1", 6), false, V::Garbled},
+        {std::string(2000, 'a') + ",5.1", false, V::Garbled},
+        {"Volvemos pronto, ñ,5.1", false, V::Garbled},  // a third field is not a version
+        {"En obras ñandú,5.1", false, V::Maintenance},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.reply.value_or("<none>"));
