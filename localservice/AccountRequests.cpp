@@ -54,8 +54,11 @@ std::string AccountRequests::BirthDateText(std::string_view edad) {
 
 SqlStatus AccountRequests::Record(const std::string& kind, std::optional<int64_t> player,
                                   const std::string& mail, const std::string& detail) {
-    return ctx_.db().Execute("INSERT INTO outbox(kind, player, mail, detail, at) VALUES(?,?,?,?,?)",
-                             {kind, SqlValue(player), mail, detail, ctx_.Now()});
+    // The record of mails keeps the newest kMaxOutbox rows: a flood of reset requests cannot fill the disk.
+    auto s = ctx_.db().Execute("INSERT INTO outbox(kind, player, mail, detail, at) VALUES(?,?,?,?,?)",
+                               {kind, SqlValue(player), mail, detail, ctx_.Now()});
+    if (!s) return s;
+    return ctx_.db().Execute("DELETE FROM outbox WHERE id <= (SELECT MAX(id) FROM outbox) - ?", {kMaxOutbox});
 }
 
 // id, alias, e-mail, shield stamp, then the wallet; "No existe el usuario" for an unknown address or a
@@ -78,7 +81,11 @@ std::string AccountRequests::Login(const FormFields& form) {
             return Account{r.Int64(0), r.Text(1), r.Text(2), r.Text(3), r.Double(4), r.Int64(5)};
         });
     if (!acc) return {};
-    if (!acc->has_value() || IsPlaceholder(*pass) || !SecretHash::Verify(*pass, (*acc)->hash)) return kNoUser;
+    const std::string& stored = acc->has_value() && !(*acc)->hash.empty()
+                                    ? (*acc)->hash
+                                    : SecretHash::Decoy(ctx_.options().passwordIterations);
+    const bool match = SecretHash::Verify(*pass, stored);  // always one derivation, known address or not
+    if (!acc->has_value() || IsPlaceholder(*pass) || !match) return kNoUser;
     const Account& a = **acc;
     Players::UpdateDevice(db, a.id, form);
     return CommaWriter()
@@ -102,6 +109,36 @@ std::string AccountRequests::UpdateLoging(const FormFields& form) {
         if (!form.Has(f) || form.Get(f)->size() > 200) return {};
     std::string mail = Players::MailKey(*form.Get("mail")), pass = *form.Get("pass");
 
+    // Proof, as far as this form allows: the password field carries the form token of getForm or the
+    // current digest. An account with a password changes its address only with it, and its password
+    // not through this form at all (the form has no field for the old one). An account without one
+    // (the anonymous upgrade) needs none. Both derivations run before the transaction, unlocked.
+    struct Secret {
+        std::string hash, token, mailKey;
+    };
+    auto cur = db.QueryFirst<Secret>(
+        "SELECT COALESCE(pass_hash, ''), COALESCE(form_token, ''), COALESCE(mail_key, '') FROM players WHERE "
+        "id = ?",
+        {*id}, [](const Row& r) {
+            return Secret{r.Text(0), r.Text(1), r.Text(2)};
+        });
+    if (!cur || !cur->has_value()) return {};
+    const Secret& now = **cur;
+    const bool hasPassword = !now.hash.empty();
+    const bool tokenBack = !IsPlaceholder(pass) && !now.token.empty() &&
+                           Digest::ConstantTimeEquals(Digest::Sha256Hex(pass), now.token);
+    const bool digestBack =
+        !IsPlaceholder(pass) && hasPassword && !tokenBack && SecretHash::Verify(pass, now.hash);
+    const bool proof = tokenBack || digestBack;
+    const bool mailChange = !IsPlaceholder(mail) && Players::MailKey(mail) != now.mailKey;
+    const bool passChange = !IsPlaceholder(pass) && !proof;
+    if (hasPassword && ((mailChange && !proof) || passChange)) return {};
+    std::string newHash;
+    if (passChange) {
+        newHash = SecretHash::Make(pass, ctx_.options().passwordIterations);
+        if (newHash.empty()) return {};
+    }
+
     std::string reply;
     auto s = db.InTransaction([&]() -> SqlStatus {
         if (!IsPlaceholder(mail)) {
@@ -118,22 +155,11 @@ std::string AccountRequests::UpdateLoging(const FormFields& form) {
                 !e)
                 return e;
         }
-        if (!IsPlaceholder(pass)) {
-            auto token =
-                db.QueryFirst<std::string>("SELECT COALESCE(form_token, '') FROM players WHERE id = ?", {*id},
-                                           [](const Row& r) { return r.Text(0); });
-            if (!token || !token->has_value()) return SqlStatus::Fail(-1, "lookup");
-            bool sentBack =
-                !(*token)->empty() && Digest::ConstantTimeEquals(Digest::Sha256Hex(pass), **token);
-            if (!sentBack) {
-                std::string hash = SecretHash::Make(pass, ctx_.options().passwordIterations);
-                if (hash.empty()) return SqlStatus::Fail(-1, "no entropy");
-                if (auto e = db.Execute("UPDATE players SET pass_hash = ?, form_token = NULL WHERE id = ?",
-                                        {hash, *id});
-                    !e)
-                    return e;
-            }
-        }
+        if (passChange)
+            if (auto e = db.Execute("UPDATE players SET pass_hash = ?, form_token = NULL WHERE id = ?",
+                                    {newHash, *id});
+                !e)
+                return e;
         // A placeholder keeps the stored value: the rename sends placeholders for everything but the name.
         for (const char* column : {"nombre", "edad", "pais", "sexo", "profesion", "estudios"}) {
             const std::string value = *form.Get(column);

@@ -9,6 +9,9 @@ namespace bix::localservice {
 // one are recorded in the outbox table and answered as the real service does.
 class AccountRequests {
 public:
+    static constexpr int64_t kMaxOutbox = 10000;  // mail records kept
+
+public:
     explicit AccountRequests(ServiceContext& ctx) : ctx_(ctx) {}
     void Register(FormRouter& router);
 

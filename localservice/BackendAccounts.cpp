@@ -90,7 +90,9 @@ BackendOutcome BackendAccounts::LoginWithEmail(const nlohmann::json& body) {
                                    });
     if (!cred) return BackendError::Named("InternalServerError", 1110, "Database error", 500);
     // One answer for an unknown address and a wrong password: the reply does not tell which.
-    if (!cred->has_value() || !SecretHash::Verify(*password, (*cred)->hash))
+    const bool match = SecretHash::Verify(
+        *password, cred->has_value() ? (*cred)->hash : SecretHash::Decoy(ctx_.options().passwordIterations));
+    if (!cred->has_value() || !match)
         return BackendError::Named("InvalidEmailOrPassword", 1142, "Invalid email address or password");
     return IssueLogin((*cred)->id, false, "");
 }

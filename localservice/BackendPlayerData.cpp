@@ -55,6 +55,7 @@ BackendOutcome BackendPlayerData::UpdateUserData(const BackendCaller& caller, co
     Database& db = ctx_.db();
     double now = ctx_.Now();
     int64_t version = 0;
+    bool tooMuch = false;
     auto s = db.InTransaction([&]() -> SqlStatus {
         for (const auto& [key, value] : writes) {
             SqlStatus e = value
@@ -68,6 +69,14 @@ BackendOutcome BackendPlayerData::UpdateUserData(const BackendCaller& caller, co
                                            {caller.playfabId, key});
             if (!e) return e;
         }
+        // One account stores at most kMaxBytes: a write past it changes nothing.
+        auto bytes = db.QueryFirst<int64_t>(
+            "SELECT COALESCE(SUM(LENGTH(CAST(key AS BLOB)) + LENGTH(CAST(value AS BLOB))), 0) FROM "
+            "bk_userdata "
+            "WHERE playfab_id = ?",
+            {caller.playfabId}, [](const Row& r) { return r.Int64(0); });
+        if (!bytes) return bytes.status();
+        if ((tooMuch = bytes->value_or(0) > kMaxBytes)) return SqlStatus::Fail(-1, "too much data");
         if (auto e = db.Execute("UPDATE bk_accounts SET data_version = data_version + 1 WHERE playfab_id = ?",
                                 {caller.playfabId});
             !e)
@@ -78,6 +87,7 @@ BackendOutcome BackendPlayerData::UpdateUserData(const BackendCaller& caller, co
         version = v->value_or(0);
         return SqlStatus::Ok();
     });
+    if (tooMuch) return BackendError::InvalidParams("Data", "The player's data would pass 1000000 bytes.");
     if (!s) return DbError();
     return nlohmann::json{{"DataVersion", version}};
 }

@@ -25,6 +25,7 @@ public:
     static constexpr const char* kCurrency = "ZA";
     static constexpr size_t kMaxKey = 100;
     static constexpr size_t kMaxValue = 300000;
+    static constexpr int64_t kMaxBytes = 1'000'000;  // keys and values of one account together
 
 private:
     ServiceContext& ctx_;

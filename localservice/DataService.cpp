@@ -2,6 +2,8 @@
 
 #include <exception>
 
+#include "platform/text/UnicodeText.h"
+
 namespace bix::localservice {
 
 DataService::DataService(ServiceContext& ctx, std::vector<GameTraits> traits)
@@ -32,6 +34,11 @@ std::optional<FormFields> DataService::FormOf(const ServiceRequest& request) {
 std::string DataService::Handle(std::string_view path, const FormFields& form) {
     const auto* handler = router_.Find(path);
     if (!handler) return {};
+    // Text is stored and shown to other players: a NUL or a broken UTF-8 sequence is refused.
+    for (const auto& [name, value] : form.fields())
+        if (name.find('\0') != std::string::npos || value.find('\0') != std::string::npos ||
+            !UnicodeText::IsValidUtf8(name) || !UnicodeText::IsValidUtf8(value))
+            return {};
     try {
         return (*handler)(form);
     } catch (const std::exception&) {

@@ -62,6 +62,10 @@ ServiceResponse GameBackend::Handle(const ServiceRequest& request) {
     if (request.body.size() > kMaxBody)
         return BackendReply::Error(BackendError::Named("InvalidRequest", 1071, "Request too large", 413),
                                    asSuccess);
+    // The JSON reader refuses broken UTF-8; a NUL, raw or escaped, is refused here.
+    if (request.body.find('\0') != std::string::npos || request.body.find("\\u0000") != std::string::npos)
+        return BackendReply::Error(
+            BackendError::Named("InvalidRequest", 1071, "Text must not contain NUL", 400), asSuccess);
     nlohmann::json body = nlohmann::json::parse(request.body, nullptr, false);
     if (body.is_discarded() || !body.is_object())
         return BackendReply::Error(

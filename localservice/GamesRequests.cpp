@@ -61,6 +61,10 @@ std::string GamesRequests::Partida(const FormFields& form) {
         !counter(*zanuis) || *tiempo < 0 || *tiempo > 1e7 || std::fabs(*puntos) > 1e12 ||
         principales->size() > 64 || secundarias->size() > 64)
         return {};
+    // One account keeps at most kMaxPlays plays: enough for years of daily play, not for a flood.
+    auto count = db.QueryFirst<int64_t>("SELECT COUNT(*) FROM plays WHERE player = ?", {*id},
+                                        [](const Row& r) { return r.Int64(0); });
+    if (!count || count->value_or(0) >= kMaxPlays) return {};
     // A play sent again under the id it already came with (its answer was lost) is stored once.
     auto client = Players::ClientId(form);
     if (client && client->empty()) return {};

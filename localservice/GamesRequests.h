@@ -8,6 +8,9 @@ namespace bix::localservice {
 // ten, the weekly top list, the best score and the per-game statistics.
 class GamesRequests {
 public:
+    static constexpr int64_t kMaxPlays = 100000;  // per account
+
+public:
     explicit GamesRequests(ServiceContext& ctx) : ctx_(ctx) {}
     void Register(FormRouter& router);
 

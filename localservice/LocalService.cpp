@@ -2,10 +2,15 @@
 
 #include <httplib.h>
 
+#include <chrono>
+#include <condition_variable>
 #include <cstdio>
+#include <deque>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <vector>
 
 #include "localservice/DataService.h"
 #include "localservice/EventSchedule.h"
@@ -19,6 +24,62 @@
 
 namespace bix::localservice {
 
+namespace {
+// Connections wait for a free worker; when every worker is busy (a slow client holds one while it
+// dribbles its request) another is started, up to a limit, so slow clients hold only their own
+// threads and the game's requests still go through.
+class ElasticPool : public httplib::TaskQueue {
+public:
+    ElasticPool(size_t base, size_t most) : most_(std::max(base, most)) {
+        std::lock_guard<std::mutex> hold(lock_);
+        for (size_t i = 0; i < base; ++i) Spawn();
+    }
+    ~ElasticPool() override { shutdown(); }
+    void enqueue(std::function<void()> fn) override {
+        std::lock_guard<std::mutex> hold(lock_);
+        jobs_.push_back(std::move(fn));
+        if (idle_ < jobs_.size() && threads_.size() < most_) Spawn();
+        wake_.notify_one();
+    }
+    void shutdown() override {
+        {
+            std::lock_guard<std::mutex> hold(lock_);
+            if (stop_) return;
+            stop_ = true;
+        }
+        wake_.notify_all();
+        for (auto& t : threads_) t.join();
+    }
+
+private:
+    void Spawn() {
+        threads_.emplace_back([this] { Work(); });
+    }
+    void Work() {
+        for (;;) {
+            std::function<void()> fn;
+            {
+                std::unique_lock<std::mutex> hold(lock_);
+                ++idle_;
+                wake_.wait(hold, [this] { return stop_ || !jobs_.empty(); });
+                --idle_;
+                if (jobs_.empty()) return;  // stopping with nothing left
+                fn = std::move(jobs_.front());
+                jobs_.pop_front();
+            }
+            fn();
+        }
+    }
+    const size_t most_;
+    std::mutex lock_;
+    std::condition_variable wake_;
+    std::deque<std::function<void()>> jobs_;
+    std::vector<std::thread> threads_;
+    size_t idle_ = 0;
+    bool stop_ = false;
+};
+}  // namespace
+
 struct LocalService::Impl {
     LocalServiceOptions options;
     Database db;
@@ -31,6 +92,7 @@ struct LocalService::Impl {
     std::string error;
 
     ServiceResponse Serve(const httplib::Request& req);
+    bool FromTheGame(const httplib::Request& req) const;
     static ServiceRequest ToRequest(const httplib::Request& req);
 };
 
@@ -45,9 +107,40 @@ ServiceRequest LocalService::Impl::ToRequest(const httplib::Request& req) {
     return r;
 }
 
+// A web page the player visits can reach a loopback port too: a request naming another host (DNS
+// rebinding) or carrying a browser's Origin is not the game's, and is refused before it is read.
+bool LocalService::Impl::FromTheGame(const httplib::Request& req) const {
+    if (req.has_header("Origin")) return false;
+    const std::string host = req.get_header_value("Host");
+    const std::string port = ":" + std::to_string(this->port);
+    for (const std::string& name :
+         {options.host, std::string("127.0.0.1"), std::string("localhost"), std::string("[::1]")})
+        if (host == name + port) return true;
+    return false;
+}
+
+// Paths go to the log with every control or non-ASCII byte written as \xNN, so a request cannot
+// forge log lines.
+std::string LocalService::EscapeForLog(std::string_view text) {
+    static const char* hex = "0123456789abcdef";
+    std::string out;
+    for (unsigned char c : text.substr(0, 512)) {
+        if (c >= 0x20 && c < 0x7f && c != '\\') {
+            out += static_cast<char>(c);
+        } else {
+            out += "\\x";
+            out += hex[c >> 4];
+            out += hex[c & 15];
+        }
+    }
+    if (text.size() > 512) out += "...";
+    return out;
+}
+
 ServiceResponse LocalService::Impl::Serve(const httplib::Request& req) {
+    if (!FromTheGame(req)) return {403, "text/plain; charset=utf-8", ""};
     ServiceRequest request = ToRequest(req);
-    std::lock_guard<std::mutex> hold(ctx->lock());
+    ServiceContext::Held hold(*ctx);
     if (GameBackend::Serves(request.path) || request.path.rfind("/Client/", 0) == 0 ||
         request.path.rfind("/CloudScript/", 0) == 0)
         return backend->Handle(request);
@@ -102,9 +195,14 @@ bool LocalService::Start(const LocalServiceOptions& options) {
 
     m.server = std::make_unique<httplib::Server>();
     int threads = std::max(1, m.options.threads);
-    m.server->new_task_queue = [threads] { return new httplib::ThreadPool(static_cast<size_t>(threads)); };
+    int most = std::max(threads, m.options.maxThreads);
+    m.server->new_task_queue = [threads, most] {
+        return new ElasticPool(static_cast<size_t>(threads), static_cast<size_t>(most));
+    };
     m.server->set_payload_max_length(GameBackend::kMaxBody + 1);
-    m.server->set_read_timeout(10, 0);
+    // A client gets 5 s for each read of its request (the server library has no deadline for the
+    // whole head); a slow one holds only its own worker meanwhile.
+    m.server->set_read_timeout(5, 0);
     m.server->set_write_timeout(10, 0);
     // One request per connection: an idle kept-alive connection holds a worker thread for seconds,
     // so a client with more requests in flight than threads (the start-up sends a dozen) would stall.
@@ -123,8 +221,8 @@ bool LocalService::Start(const LocalServiceOptions& options) {
     if (m.options.logRequests)
         m.server->set_logger([](const httplib::Request& req, const httplib::Response& res) {
             // Method, path and status only: forms and bodies carry digests, tickets and tokens.
-            std::fprintf(stderr, "bix-localservice: %s %s %d\n", req.method.c_str(), req.path.c_str(),
-                         res.status);
+            std::fprintf(stderr, "bix-localservice: %s %s %d\n", EscapeForLog(req.method).c_str(),
+                         EscapeForLog(req.path).c_str(), res.status);
         });
 
     int port = m.options.port > 0
@@ -138,6 +236,9 @@ bool LocalService::Start(const LocalServiceOptions& options) {
     }
     m.port = port;
     m.thread = std::thread([&m] { m.server->listen_after_bind(); });
+    // Until the loop runs, stop() cannot reach it: a Stop right after Start would wait for ever.
+    for (int i = 0; i < 5000 && !m.server->is_running(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "localservice/LocalServiceOptions.h"
 
@@ -25,6 +26,9 @@ public:
     int port() const;             // the bound port (the chosen one when asked for 0)
     std::string baseUrl() const;  // "http://127.0.0.1:<port>", for both the data service and the backend
     const std::string& error() const;
+
+    // A request's method or path as it may be logged: control and non-ASCII bytes as \xNN.
+    static std::string EscapeForLog(std::string_view text);
 
     // The service the app starts for its "embedded" setting: one per process, started on first call
     // with its database at dbPath, and stopped at exit. Returns null (with the reason in error) when

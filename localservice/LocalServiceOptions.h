@@ -12,7 +12,8 @@ struct LocalServiceOptions {
     std::string host = "127.0.0.1";  // loopback unless told otherwise
     int port = 0;                    // 0: an ephemeral port, read back with LocalService::port()
     std::string dbPath;              // the one SQLite file; ":memory:" for a throw-away world
-    int threads = 4;
+    int threads = 4;                 // workers kept ready
+    int maxThreads = 64;             // workers at most, while slow connections hold the others
 
     // "/AppStatus/vm2": empty maintenance text means the service is available.
     std::string maintenance;

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -10,6 +12,12 @@ class SecretHash {
 public:
     static std::string Make(std::string_view secret, int rounds);
     static bool Verify(std::string_view secret, std::string_view stored);
+    // A stored form for no account: checking a login for an unknown address against it costs what a
+    // real check costs, so the answer's time does not tell who is registered.
+    static const std::string& Decoy(int rounds);
+    static uint64_t derivations();  // how many derivations ran (tests)
+    // Called during each derivation, with the lock released (tests).
+    static void SetDerivationHookForTests(std::function<void()> hook);
 };
 
 }  // namespace bix::localservice

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <mutex>
 #include <string>
 
@@ -17,6 +18,23 @@ public:
     const LocalServiceOptions& options() const { return options_; }
     double Now() const;
     std::mutex& lock() { return lock_; }
+
+    // Held by LocalService around one request on this thread.
+    class Held {
+    public:
+        Held(ServiceContext& ctx);
+        ~Held();
+        Held(const Held&) = delete;
+        Held& operator=(const Held&) = delete;
+
+    private:
+        std::unique_lock<std::mutex> hold_;
+        friend class ServiceContext;
+    };
+    // Runs fn with this thread's request lock released, for costly work that reads and writes nothing
+    // shared (a password derivation), so one slow login does not stall every other request. Inside a
+    // transaction the lock stays held: the connection is shared.
+    static void Unlocked(const std::function<void()>& fn);
 
 private:
     Database& db_;

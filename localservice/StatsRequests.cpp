@@ -348,6 +348,10 @@ std::string StatsRequests::SetFeels(const FormFields& form) {
     auto valor = form.Int("valor");
     if (!id || !pack || *pack < 1 || *pack > 3 || !emocion || !valor || (*valor != -1 && *valor != 1))
         return {};
+    // One account keeps at most 20000 answers.
+    auto count = ctx_.db().QueryFirst<int64_t>("SELECT COUNT(*) FROM mood_answers WHERE player = ?", {*id},
+                                               [](const Row& r) { return r.Int64(0); });
+    if (!count || count->value_or(0) >= 20000) return {};
     auto s = ctx_.db().Execute("INSERT INTO mood_answers(player, pack, emocion, valor, at) VALUES(?,?,?,?,?)",
                                {*id, *pack, *emocion, *valor, ctx_.Now()});
     return s ? "correcto" : "";

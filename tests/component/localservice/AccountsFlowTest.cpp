@@ -76,11 +76,12 @@ TEST_F(AccountsFlow, CreateLoginGetFormUpdateWithTheTokenKeepsThePassword) {
     EXPECT_NE(again[10], token);                                         // a fresh token each time
     EXPECT_EQ(Split(Login("eva@example.com", kDigest))[1], "Eva Luna");  // the old password still works
 
-    // A new digest changes the password; an old token is just a password then.
+    // A new digest would change the password without proof of the old one (the form has no field for
+    // it): refused, and the password stays.
     const std::string other = "0cc175b9c0f1b6a831c399e269772661";
-    EXPECT_EQ(Post("/UserData/updateloging", Profile(id, "Eva Luna", "eva@example.com", other)), "correcto");
-    EXPECT_EQ(Login("eva@example.com", kDigest), "No existe el usuario");
-    EXPECT_EQ(Split(Login("eva@example.com", other))[0], id);
+    EXPECT_EQ(Post("/UserData/updateloging", Profile(id, "Eva Luna", "eva@example.com", other)), "");
+    EXPECT_EQ(Split(Login("eva@example.com", kDigest))[0], id);
+    EXPECT_EQ(Login("eva@example.com", other), "No existe el usuario");
 }
 
 TEST_F(AccountsFlow, AnonymousUpgradeAndTakenMail) {
