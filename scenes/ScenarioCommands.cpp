@@ -1,10 +1,13 @@
 // Scenario commands for the boot and the top bar: the app going away and back, a player who already
 // plays, and a paid game start.
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "core/backend/Outbox.h"
 #include "core/profile/Bix.h"
 #include "core/save/OfflineSqlScript.h"
 #include "core/startup/SceneNames.h"
@@ -129,12 +132,63 @@ bool RebootCommand(const std::vector<std::string>& a, std::string& why) {
     return true;
 }
 
+// wait-real S: frames go on until S seconds of wall time have passed (a hanging request's timeout runs
+// on the wall clock, not the game's).
+bool WaitRealCommand(const std::vector<std::string>& a, std::string& why) {
+    if (a.size() != 2) return why = "wait-real SECONDS", false;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(std::stod(a[1]));
+    Engine* e = Engine::Current();
+    while (e && std::chrono::steady_clock::now() < end) {
+        e->StepFixed();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
+}
+
+// fault-proxy arm: the scenario's fault proxy (the data service it talks to) starts misbehaving.
+bool FaultProxyCommand(const std::vector<std::string>& a, std::string& why) {
+    if (a.size() != 2 || a[1] != "arm") return why = "fault-proxy arm", false;
+    const std::string url = ServiceEndpoints::DataServiceUrl("/__faultproxy/arm");
+    Pending<HttpReply> p = Http::Get(url);
+    HttpReply r;
+    if (!Await(p, r) || r.text != "armed") return why = "no fault proxy answered", false;
+    return true;
+}
+
+// expect-outbox N: N writes wait in the save's outbox.
+bool ExpectOutbox(const std::vector<std::string>& a, std::string& why) {
+    if (a.size() != 2) return why = "expect-outbox N", false;
+    Outbox* box = Outbox::_outbox.get();
+    if (!box) return why = "no outbox", false;
+    if (box->Pending() != std::stoi(a[1]))
+        return why = std::to_string(box->Pending()) + " writes wait", false;
+    return true;
+}
+
+// expect-service-balance: the data service holds the balance the profile shows.
+bool ExpectServiceBalance(const std::vector<std::string>&, std::string& why) {
+    Bix* bix = Bix::_bix.get();
+    if (!bix) return why = "no profile", false;
+    std::string text;
+    if (!Post("/UserData/firstdata", {{"idUser", std::to_string(bix->get_id())}}, text, why)) return false;
+    const size_t a = text.find(','), b = text.find(',', a + 1);
+    const std::string held = a == std::string::npos ? "" : text.substr(a + 1, b - a - 1);
+    if (held != std::to_string(bix->zanuis))
+        return why = "the service holds " + held + ", the profile shows " + std::to_string(bix->zanuis),
+               false;
+    return true;
+}
+
 const bool registered = [] {
     ScriptRunner::RegisterCommand("player", PlayerCommand);
     ScriptRunner::RegisterCommand("play", PlayCommand);
     ScriptRunner::RegisterCommand("logro", LogroCommand);
     ScriptRunner::RegisterCommand("pause", PauseCommand);
     ScriptRunner::RegisterCommand("reboot", RebootCommand);
+    ScriptRunner::RegisterCommand("expect-outbox", ExpectOutbox);
+    ScriptRunner::RegisterCommand("wait-real", WaitRealCommand);
+    ScriptRunner::RegisterCommand("fault-proxy", FaultProxyCommand);
+    ScriptRunner::RegisterCommand("expect-service-balance", ExpectServiceBalance);
     ScriptRunner::RegisterCommand("resume", PauseCommand);
     return true;
 }();

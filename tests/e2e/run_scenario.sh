@@ -3,6 +3,7 @@
 # A script may ask for more in its comment lines:
 #   # bix-args: ARGS     extra arguments for bix (for example --data-service http://127.0.0.1:1)
 #   # stand-in: ARGS     a standalone bix-localservice with these arguments, used as the data service
+#   # fault-proxy: ARGS  a bix-faultproxy in front of that stand-in (for example --rule /UserData/exp=500x1)
 #   #restart             ends one run and starts the next on the same data folder (the lines before it
 #                        usually end with `kill`): every run must hold all its expectations
 # A script named *.fails.txt must end with failed expectations (exit 1 and the runner's summary), never
@@ -11,7 +12,10 @@ set -u
 bin="$1"; script="$2"
 dir="$(mktemp -d)"
 standin_pid=""
+proxy_pid=""
 stop_standin() {
+    [ -n "$proxy_pid" ] && kill "$proxy_pid" 2>/dev/null && wait "$proxy_pid" 2>/dev/null
+    proxy_pid=""
     [ -n "$standin_pid" ] && kill "$standin_pid" 2>/dev/null && wait "$standin_pid" 2>/dev/null
     standin_pid=""
 }
@@ -20,6 +24,16 @@ cleanup() {
     rm -rf "$dir"
 }
 trap cleanup EXIT
+# The address a helper prints as "NAME: listening on URL" in FILE, once it has (10 s at most).
+await_url() {
+    local found=""
+    for _ in $(seq 100); do
+        found="$(sed -n "s/^$2: listening on //p" "$1")"
+        [ -n "$found" ] && break
+        sleep 0.1
+    done
+    echo "$found"
+}
 extra=()
 if line="$(grep -m1 '^# bix-args:' "$script")"; then
     read -r -a more <<<"${line#\# bix-args:}"
@@ -30,13 +44,15 @@ if line="$(grep -m1 '^# stand-in:' "$script")"; then
     "$(dirname "$bin")/bix-localservice" --db "$dir/standin.db" --port 0 "${standin_args[@]}" \
         >"$dir/standin.out" 2>"$dir/standin.err" &
     standin_pid=$!
-    url=""
-    for _ in $(seq 100); do
-        url="$(sed -n 's/^bix-localservice: listening on //p' "$dir/standin.out")"
-        [ -n "$url" ] && break
-        sleep 0.1
-    done
+    url="$(await_url "$dir/standin.out" bix-localservice)"
     [ -z "$url" ] && { cat "$dir/standin.err" >&2; echo "run_scenario: the stand-in did not start" >&2; exit 1; }
+    if line="$(grep -m1 '^# fault-proxy:' "$script")"; then
+        eval "proxy_args=(${line#\# fault-proxy:})"
+        "$(dirname "$bin")/bix-faultproxy" --upstream "$url" "${proxy_args[@]}" >"$dir/proxy.out" 2>&1 &
+        proxy_pid=$!
+        url="$(await_url "$dir/proxy.out" bix-faultproxy)"
+        [ -z "$url" ] && { cat "$dir/proxy.out" >&2; echo "run_scenario: the fault proxy did not start" >&2; exit 1; }
+    fi
     extra+=(--data-service "$url")
 fi
 # A quarter of the phone window: layout and taps are in UI units, and the software renderer's cost

@@ -42,6 +42,8 @@ public:
         if (port_ <= 0) return false;
         stopping_ = false;
         thread_ = std::thread([this] { server_->listen_after_bind(); });
+        for (int i = 0; i < 5000 && !server_->is_running(); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));  // so a Stop right away reaches it
         return true;
     }
     void Stop() {
@@ -57,10 +59,11 @@ public:
     int port() const { return port_; }
     std::string baseUrl() const { return "http://127.0.0.1:" + std::to_string(port_); }
 
-    // The next `times` requests whose path starts with prefix get the fault (-1: until cleared).
-    void Set(const std::string& prefix, Fault fault, int times = -1) {
+    // After `skip` requests let through, the next `times` requests whose path starts with prefix get
+    // the fault (-1: until cleared).
+    void Set(const std::string& prefix, Fault fault, int times = -1, int skip = 0) {
         std::lock_guard<std::mutex> hold(lock_);
-        rules_[prefix] = Rule{fault, times};
+        rules_[prefix] = Rule{fault, times, skip};
     }
     void Clear() {
         std::lock_guard<std::mutex> hold(lock_);
@@ -69,22 +72,38 @@ public:
         wake_.notify_all();
     }
     int faulted() const { return faulted_; }
+    // Disarmed, the proxy lets everything through until armed (or asked for kArmPath).
+    void Arm(bool on) {
+        std::lock_guard<std::mutex> hold(lock_);
+        armed_ = on;
+    }
+    static constexpr const char* kArmPath = "/__faultproxy/arm";
 
 private:
     struct Rule {
         Fault fault;
         int times;
+        int skip;
     };
 
+    // The longest matching prefix decides; a rule still letting requests through lets this one through.
     Fault Take(const std::string& path) {
         std::lock_guard<std::mutex> hold(lock_);
-        for (auto& [prefix, rule] : rules_) {
-            if (path.rfind(prefix, 0) != 0 || rule.times == 0 || rule.fault == Fault::None) continue;
-            if (rule.times > 0) --rule.times;
-            ++faulted_;
-            return rule.fault;
+        if (!armed_) return Fault::None;
+        Rule* best = nullptr;
+        size_t length = 0;
+        for (auto& [prefix, rule] : rules_)
+            if (path.rfind(prefix, 0) == 0 && rule.times != 0 && rule.fault != Fault::None &&
+                (!best || prefix.size() > length))
+                best = &rule, length = prefix.size();
+        if (!best) return Fault::None;
+        if (best->skip > 0) {
+            --best->skip;
+            return Fault::None;
         }
-        return Fault::None;
+        if (best->times > 0) --best->times;
+        ++faulted_;
+        return best->fault;
     }
     // Holds the request unanswered until the rules are cleared, the proxy stops or a minute passed;
     // the client gives up long before.
@@ -95,6 +114,11 @@ private:
     }
 
     void Handle(const httplib::Request& req, httplib::Response& res) {
+        if (req.path == kArmPath) {  // a scenario arms the rules once its player exists
+            Arm(true);
+            res.set_content("armed", "text/plain");
+            return;
+        }
         Fault fault = Take(req.path);
         if (fault == Fault::Status500) {
             res.status = 500;
@@ -138,6 +162,7 @@ private:
     std::mutex lock_;
     std::condition_variable wake_;
     bool stopping_ = false;
+    bool armed_ = true;
     int clears_ = 0;
     std::map<std::string, Rule> rules_;
     std::atomic<int> faulted_{0};
