@@ -1,6 +1,7 @@
 #include "localservice/LocalService.h"
 
 #include <httplib.h>
+#include <sys/socket.h>
 
 #include <chrono>
 #include <condition_variable>
@@ -225,6 +226,14 @@ bool LocalService::Start(const LocalServiceOptions& options) {
                          EscapeForLog(req.path).c_str(), res.status);
         });
 
+    // The library listens with a backlog of 5: fifty clients connecting at once would lose SYNs and
+    // wait a second for the retry. The listening socket is noted as it is made and given a real queue.
+    int listening = -1;
+    m.server->set_socket_options([&listening](socket_t sock) {
+        int yes = 1;
+        setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+        listening = sock;
+    });
     int port = m.options.port > 0
                    ? (m.server->bind_to_port(m.options.host.c_str(), m.options.port) ? m.options.port : -1)
                    : m.server->bind_to_any_port(m.options.host.c_str());
@@ -234,6 +243,7 @@ bool LocalService::Start(const LocalServiceOptions& options) {
         m.db.Close();
         return false;
     }
+    if (listening >= 0) ::listen(listening, 256);
     m.port = port;
     m.thread = std::thread([&m] { m.server->listen_after_bind(); });
     // Until the loop runs, stop() cannot reach it: a Stop right after Start would wait for ever.

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
 #include <map>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 #include "localservice/FormFields.h"
@@ -20,10 +22,39 @@ std::function<void()>& Hook() {
     return hook;
 }
 
+// A few derivations at a time: fifty logins at once would otherwise take every core from the game's
+// own requests. The waiting is done with the service's lock released.
+class Gate {
+public:
+    void Enter() {
+        std::unique_lock<std::mutex> hold(lock_);
+        free_.wait(hold, [this] { return busy_ < kAtOnce; });
+        ++busy_;
+    }
+    void Leave() {
+        {
+            std::lock_guard<std::mutex> hold(lock_);
+            --busy_;
+        }
+        free_.notify_one();
+    }
+
+private:
+    static inline const int kAtOnce = std::max(2, static_cast<int>(std::thread::hardware_concurrency()) / 2);
+    std::mutex lock_;
+    std::condition_variable free_;
+    int busy_ = 0;
+};
+Gate gate;
+
 // The slow part, with the service's lock released.
 std::string Derive(std::string_view secret, std::string_view salt, int rounds) {
     std::string out;
     ServiceContext::Unlocked([&] {
+        gate.Enter();
+        struct Out {
+            ~Out() { gate.Leave(); }
+        } leave;
         out = Digest::PasswordHashHex(secret, salt, rounds);
         if (Hook()) Hook()();
     });
