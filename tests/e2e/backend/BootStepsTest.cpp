@@ -1,26 +1,11 @@
 // Every step of a returning player's start finishes, or ends in the error state the boot turns into
 // the pop-up with retry: never a loading bar waiting for a reply that failed.
 #include "LocalServiceFixture.h"
-#include "faultproxy/FaultProxy.h"
 
 namespace bix::test {
 namespace {
 
-class BootStepsTest : public LocalServiceTest {
-protected:
-    void SetUp() override {
-        LocalServiceTest::SetUp();
-        ASSERT_TRUE(proxy.Start(service.baseUrl()));
-        DataService::SetHost(proxy.baseUrl());
-        Settings::Set("http-timeout", "0.5");
-    }
-    void TearDown() override {
-        Settings::Set("http-timeout", "");
-        proxy.Stop();
-        LocalServiceTest::TearDown();
-    }
-    FaultProxy proxy;
-};
+class BootStepsTest : public FaultProxyTest {};
 
 TEST_F(BootStepsTest, AFailedExperienceReadIsAServerErrorNotAStuckStart) {
     struct Case {

@@ -10,6 +10,7 @@
 #include "core/backend/DataService.h"
 #include "core/backend/PlayFabController.h"
 #include "core/backend/ProfileSync.h"
+#include "faultproxy/FaultProxy.h"
 #include "localservice/LocalService.h"
 #include "platform/app/Settings.h"
 #include "platform/net/Http.h"
@@ -98,6 +99,24 @@ protected:
     PlayFabController& backend() { return *bix().gameObject().GetComponent<PlayFabController>(); }
 
     localservice::LocalService service;
+};
+
+// The same, with the fault proxy between the game and the stand-in, and a short request timeout so
+// a hanging service is given up on quickly.
+class FaultProxyTest : public LocalServiceTest {
+protected:
+    void SetUp() override {
+        LocalServiceTest::SetUp();
+        ASSERT_TRUE(proxy.Start(service.baseUrl()));
+        DataService::SetHost(proxy.baseUrl());
+        Settings::Set("http-timeout", "0.5");
+    }
+    void TearDown() override {
+        Settings::Set("http-timeout", "");
+        proxy.Stop();
+        LocalServiceTest::TearDown();
+    }
+    FaultProxy proxy;
 };
 
 }  // namespace bix::test

@@ -3,7 +3,6 @@
 #include "LocalServiceFixture.h"
 #include "core/backend/CommaReply.h"
 #include "core/backend/Outbox.h"
-#include "faultproxy/FaultProxy.h"
 #include "game/gameplay/ToiSaveControllerScript.h"
 
 namespace bix::test {
@@ -11,20 +10,8 @@ namespace {
 
 constexpr int kGame = 2;
 
-class OutboxTest : public LocalServiceTest {
+class OutboxTest : public FaultProxyTest {
 protected:
-    void SetUp() override {
-        LocalServiceTest::SetUp();
-        ASSERT_TRUE(proxy.Start(service.baseUrl()));
-        DataService::SetHost(proxy.baseUrl());
-        Settings::Set("http-timeout", "0.5");  // a hanging service is given up on quickly
-    }
-    void TearDown() override {
-        Settings::Set("http-timeout", "");
-        proxy.Stop();
-        LocalServiceTest::TearDown();
-    }
-
     // A player on the service and in the save, the outbox on the save's object as the boot makes it.
     Bix& Player() {
         Bix& b = LoadedProfile(CreatePlayer());
@@ -62,12 +49,6 @@ protected:
             return Outbox::_outbox && outbox().Pending() == 0 && HttpClient::Instance().inFlight() == 0;
         });
     }
-    // Frames until the outbox has made its first attempts and is waiting to try again.
-    bool Attempted() {
-        return RunUntil([&] { return proxy.faulted() >= 2 && HttpClient::Instance().inFlight() == 0; });
-    }
-
-    FaultProxy proxy;
 };
 
 TEST_F(OutboxTest, ResultsAndBalancesMadeWhileTheServiceMisbehavesLandOnceWhenItAnswers) {
