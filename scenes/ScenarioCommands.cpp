@@ -145,6 +145,26 @@ bool WaitRealCommand(const std::vector<std::string>& a, std::string& why) {
     return true;
 }
 
+// await-active PATH S and await-scene NAME S: frames on until the object at PATH is active, or the scene
+// is loaded, for at most S s of wall time (what they wait for comes over the network, whose replies take
+// wall time whatever the game's clock says).
+bool AwaitCommand(const std::vector<std::string>& a, std::string& why) {
+    if (a.size() != 3) return why = a[0] + " WHAT SECONDS", false;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(std::stod(a[2]));
+    auto done = [&] {
+        if (a[0] == "await-scene") return SceneManager::activeName() == a[1];
+        GameObject* go = World::Get().Find(a[1]);
+        return go && go->activeInHierarchy();
+    };
+    Engine* e = Engine::Current();
+    for (;;) {
+        if (done()) return true;
+        if (!e || std::chrono::steady_clock::now() >= end) return why = a[1] + " did not come", false;
+        e->StepFixed();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+}
+
 // fault-proxy arm: the scenario's fault proxy (the data service it talks to) starts misbehaving.
 bool FaultProxyCommand(const std::vector<std::string>& a, std::string& why) {
     if (a.size() != 2 || a[1] != "arm") return why = "fault-proxy arm", false;
@@ -187,6 +207,8 @@ const bool registered = [] {
     ScriptRunner::RegisterCommand("reboot", RebootCommand);
     ScriptRunner::RegisterCommand("expect-outbox", ExpectOutbox);
     ScriptRunner::RegisterCommand("wait-real", WaitRealCommand);
+    ScriptRunner::RegisterCommand("await-active", AwaitCommand);
+    ScriptRunner::RegisterCommand("await-scene", AwaitCommand);
     ScriptRunner::RegisterCommand("fault-proxy", FaultProxyCommand);
     ScriptRunner::RegisterCommand("expect-service-balance", ExpectServiceBalance);
     ScriptRunner::RegisterCommand("resume", PauseCommand);

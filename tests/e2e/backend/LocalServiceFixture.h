@@ -109,7 +109,7 @@ protected:
         LocalServiceTest::SetUp();
         ASSERT_TRUE(proxy.Start(service.baseUrl()));
         DataService::SetHost(proxy.baseUrl());
-        Settings::Set("http-timeout", "0.5");
+        Settings::Set("http-timeout", "2");
     }
     void TearDown() override {
         Settings::Set("http-timeout", "");
