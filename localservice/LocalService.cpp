@@ -113,10 +113,10 @@ ServiceRequest LocalService::Impl::ToRequest(const httplib::Request& req) {
 bool LocalService::Impl::FromTheGame(const httplib::Request& req) const {
     if (req.has_header("Origin")) return false;
     const std::string host = req.get_header_value("Host");
-    const std::string port = ":" + std::to_string(this->port);
+    const std::string suffix = ":" + std::to_string(port);
     for (const std::string& name :
          {options.host, std::string("127.0.0.1"), std::string("localhost"), std::string("[::1]")})
-        if (host == name + port) return true;
+        if (host == name + suffix) return true;
     return false;
 }
 
