@@ -58,11 +58,11 @@ void BuildMoodQuestion(GameObject& root) {
         {{"angry", "SELECT_ANGRY", "Home/mood_angry"}, {"relaxed", "SELECT_RELAXED", "Home/mood_relaxed"}}};
     for (int i = 0; i < 3; ++i) {
         GameObject& row =
-            Node("Pack" + std::to_string(i + 1), c, {0, 330.0f - 300.0f * static_cast<float>(i)});
+            Node("Pack" + std::to_string(i + 1), c, {0, 360.0f - 300.0f * static_cast<float>(i)});
         // The scale between the two faces: a soft track with a dot at its middle.
-        Sprite& track = Art(Node("Track", row.transform(), {0, 0}), "ui/bar_back.svg", {300, 36}, kOrder, 0);
+        Sprite& track = Art(Node("Track", row.transform(), {0, 0}), "ui/bar_back.svg", {300, 60}, kOrder, 0);
         track.preserveAspect = false;
-        track.sliceBorder = 18;
+        track.sliceBorder = 30;
         track.color = Color::FromHex("#D9CDB8");
         q.packs[i].negative = Face(row.transform(), sides[i][0], -270, q);
         q.packs[i].positive = Face(row.transform(), sides[i][1], 270, q);

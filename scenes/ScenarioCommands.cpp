@@ -79,6 +79,21 @@ bool LogroCommand(const std::vector<std::string>& a, std::string& why) {
                 ignored, why);
 }
 
+// feels PACK ANSWERS: the player's mood answers of that scale the data service holds, oldest first, as
+// it lists them ("-1,1," or "0," when none).
+bool FeelsCommand(const std::vector<std::string>& a, std::string& why) {
+    if (a.size() != 3) return why = "feels PACK ANSWERS", false;
+    auto* save = OfflineSqlScript::_OfflineSave.get();
+    if (!save) return why = "feels: no local save yet", false;
+    auto row = save->GetData();
+    if (!row || !row->has_value()) return why = "feels: no player yet (run player first)", false;
+    std::string text;
+    const HttpFields form{{"id", std::to_string((*row)->idServer)}, {"pack", a[1]}, {"tiempo", "1"}};
+    if (!Post("/Globales/getfeels", form, text, why)) return false;
+    if (text != a[2]) return why = "stored: " + text, false;
+    return true;
+}
+
 // play: a paid game start, as the game card's Play does, then the bar refreshed.
 bool PlayCommand(const std::vector<std::string>&, std::string& why) {
     Bix* bix = Bix::_bix.get();
@@ -203,6 +218,7 @@ const bool registered = [] {
     ScriptRunner::RegisterCommand("player", PlayerCommand);
     ScriptRunner::RegisterCommand("play", PlayCommand);
     ScriptRunner::RegisterCommand("logro", LogroCommand);
+    ScriptRunner::RegisterCommand("feels", FeelsCommand);
     ScriptRunner::RegisterCommand("pause", PauseCommand);
     ScriptRunner::RegisterCommand("reboot", RebootCommand);
     ScriptRunner::RegisterCommand("expect-outbox", ExpectOutbox);

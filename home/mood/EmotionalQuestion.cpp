@@ -16,6 +16,7 @@
 #include "platform/render/Label.h"
 #include "platform/render/Sprite.h"
 #include "platform/text/Localization.h"
+#include "platform/ui/Button.h"
 
 namespace bix {
 
@@ -28,7 +29,13 @@ void Mark(const Ref<GameObject>& face, bool chosen, bool otherChosen) {
     GameObject* g = face.get();
     if (!g) return;
     if (Transform* ring = g->transform().Find("Ring")) ring->gameObject().SetActive(chosen);
-    if (auto* art = g->GetComponent<Sprite>()) art->color = Color(1, 1, 1, otherChosen ? 0.45f : 1);
+    const float a = otherChosen ? 0.45f : 1;
+    if (auto* art = g->GetComponent<Sprite>()) art->color = Color(1, 1, 1, a);
+    // The button paints its face again whenever it shows, so it has to know the faded colour too.
+    if (auto* b = g->GetComponent<Button>()) {
+        b->normal = Color(1, 1, 1, a);
+        b->pressed = Color(0.8f, 0.8f, 0.8f, a);
+    }
     g->transform().localScale = chosen ? Vector3(1.12f, 1.12f, 1) : Vector3::one();
 }
 BubbleSchedule::Date Today() {

@@ -8,6 +8,7 @@
 #include "platform/core/Time.h"
 #include "platform/net/Http.h"
 #include "platform/render/Label.h"
+#include "platform/render/Sprite.h"
 
 namespace bix::test {
 namespace {
@@ -115,6 +116,8 @@ TEST_F(MoodQuestionTest, AFailedSendKeepsTheAnswersSaysSoAndPaysOnlyWhenStored) 
     EXPECT_FALSE(Active(std::string(kPop) + "/Load"));
     EXPECT_EQ(Question()->packs[0].value, -1);
     EXPECT_EQ(Question()->packs[2].value, -1);
+    EXPECT_LT(Find(std::string(kPop) + "/Content/Pack1/happy")->GetComponent<Sprite>()->color.a, 1)
+        << "the face not chosen stays faded when the content shows again";
     EXPECT_EQ(bix->zanuis, 100) << "nothing paid for answers not stored";
     EXPECT_FALSE(AnsweredKeys()) << "today stays open";
     EXPECT_EQ(Prefs::GetString(EmotionalQuestion::kPendingKey), "-1,0,-1,0");
