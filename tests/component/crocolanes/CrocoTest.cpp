@@ -15,25 +15,11 @@
 namespace bix::test {
 namespace {
 
-class CrocoTest : public GameFixture {
+class CrocoTest : public PhoneGameFixture {
 protected:
-    void SetUp() override {
-        GameFixture::SetUp();
-        Screen::OverrideSize(540, 960);
-        world().Create("Main Camera").Add<Camera>();
-    }
-    void TearDown() override {
-        Input::Reset();
-        Screen::OverrideSize(0, 0);
-        GameFixture::TearDown();
-    }
     CrocoBix& Make() {
-        Random::InitState(2);
-        GameObject* root = Prefabs::Instantiate("Games/10");
-        EXPECT_NE(root, nullptr);
-        auto* g = root->GetComponent<CrocoBix>();
-        Frames(1);
-        return *g;
+        CrocoBix& g = MakeGame<CrocoBix>("Games/10", 2);
+        return g;
     }
     static int Falling(CrocodileLane& l) {
         int n = 0;

@@ -13,8 +13,12 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Prefs.h"
+#include "platform/core/Random.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/World.h"
+#include "platform/input/Input.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Screen.h"
 
 namespace bix::test {
 
@@ -101,6 +105,32 @@ protected:
     std::vector<std::string> log_;
     Logger::Sink previous_;
     static inline int counter_ = 0;
+};
+
+// A game built from its template on a phone-sized screen with a main camera, for games that pick,
+// drag or aim through the camera.
+class PhoneGameFixture : public GameFixture {
+protected:
+    void SetUp() override {
+        GameFixture::SetUp();
+        Screen::OverrideSize(540, 960);
+        world().Create("Main Camera").Add<Camera>();
+    }
+    void TearDown() override {
+        Input::Reset();
+        Screen::OverrideSize(0, 0);
+        GameFixture::TearDown();
+    }
+    // The game's controller from "Games/<id>", with the generator seeded first, after one frame.
+    template <typename T>
+    T& MakeGame(const std::string& path, uint64_t seed) {
+        Random::InitState(seed);
+        GameObject* root = Prefabs::Instantiate(path);
+        EXPECT_NE(root, nullptr) << path;
+        T* g = root ? root->GetComponent<T>() : nullptr;
+        Frames(1);
+        return *g;
+    }
 };
 
 }  // namespace bix::test

@@ -15,26 +15,12 @@
 namespace bix::test {
 namespace {
 
-class OrbitTest : public GameFixture {
+class OrbitTest : public PhoneGameFixture {
 protected:
-    void SetUp() override {
-        GameFixture::SetUp();
-        Screen::OverrideSize(540, 960);
-        world().Create("Main Camera").Add<Camera>();
-    }
-    void TearDown() override {
-        Input::Reset();
-        Screen::OverrideSize(0, 0);
-        GameFixture::TearDown();
-    }
     OrbitGame& Make() {
-        Random::InitState(4);
-        GameObject* root = Prefabs::Instantiate("Games/6");
-        EXPECT_NE(root, nullptr);
-        auto* g = root->GetComponent<OrbitGame>();
-        Frames(1);
+        OrbitGame& g = MakeGame<OrbitGame>("Games/6", 4);
         Seconds(0.6);  // the first board
-        return *g;
+        return g;
     }
     void Press(OrbitCannon& c, int id = 7) {
         Input::InjectTouch(id, WorldView::Current().ToScreen(c.transform().position()), true);

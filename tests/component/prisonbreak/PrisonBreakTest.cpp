@@ -16,25 +16,11 @@
 namespace bix::test {
 namespace {
 
-class PrisonBreakTest : public GameFixture {
+class PrisonBreakTest : public PhoneGameFixture {
 protected:
-    void SetUp() override {
-        GameFixture::SetUp();
-        Screen::OverrideSize(540, 960);
-        world().Create("Main Camera").Add<Camera>();
-    }
-    void TearDown() override {
-        Input::Reset();
-        Screen::OverrideSize(0, 0);
-        GameFixture::TearDown();
-    }
     PrisonBreak& Make() {
-        Random::InitState(3);
-        GameObject* root = Prefabs::Instantiate("Games/8");
-        EXPECT_NE(root, nullptr);
-        auto* g = root->GetComponent<PrisonBreak>();
-        Frames(1);
-        return *g;
+        PrisonBreak& g = MakeGame<PrisonBreak>("Games/8", 3);
+        return g;
     }
     // Until the lights are out and the prisoners listen (at most 10 s).
     void UntilDark(PrisonBreak& g) {
