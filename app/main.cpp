@@ -5,6 +5,7 @@
 
 #include "platform/app/CommandLine.h"
 #include "platform/app/Engine.h"
+#include "platform/app/StartClock.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
 #include "platform/script/ScriptRunner.h"
@@ -13,10 +14,12 @@
 namespace {
 const char* kUsage =
     "usage: bix [--headless] [--data-dir DIR] [--script FILE] [--dump-tree] [--seed N]\n"
-    "           [--scene NAME|INDEX] [--frames N] [--size WxH]\n"
+    "           [--scene NAME|INDEX] [--frames N] [--size WxH] [--clock WHEN]\n"
     "  --headless    no window: a fixed frame step on a virtual clock\n"
     "  --script FILE play a scenario (see docs/platform.md); exit 0 when every expectation held\n"
-    "  --dump-tree   print the object tree when the run ends\n";
+    "  --dump-tree   print the object tree when the run ends\n"
+    "  --clock WHEN  the game's clock starts at WHEN (epoch seconds or a UTC date such as\n"
+    "                2026-06-11T10:00:00Z) instead of now\n";
 
 bool ParseSize(const std::string& s, int& w, int& h) {
     return std::sscanf(s.c_str(), "%dx%d", &w, &h) == 2 && w > 0 && h > 0;
@@ -37,6 +40,15 @@ int main(int argc, char** argv) {
     if (auto sz = CommandLine::Get("size"); sz && !ParseSize(*sz, opt.width, opt.height)) {
         std::fprintf(stderr, "bix: --size wants WxH, for example 540x960\n");
         return 2;
+    }
+    if (auto c = CommandLine::Get("clock")) {
+        auto when = ParseStartClock(*c);
+        if (!when) {
+            std::fprintf(
+                stderr, "bix: --clock wants epoch seconds or a UTC date, for example 2026-06-11T10:00:00Z\n");
+            return 2;
+        }
+        opt.startWallClock = *when;
     }
     auto script = CommandLine::Get("script");
     if (script && !opt.headless) opt.headless = true;  // scenarios always run on the virtual clock

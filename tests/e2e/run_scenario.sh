@@ -4,6 +4,9 @@
 #   # bix-args: ARGS     extra arguments for bix (for example --data-service http://127.0.0.1:1)
 #   # stand-in: ARGS     a standalone bix-localservice with these arguments, used as the data service
 #   # fault-proxy: ARGS  a bix-faultproxy in front of that stand-in (for example --rule /UserData/exp=500x1)
+#   # clock: WHEN        the date the game's clock starts at (epoch seconds or a UTC date such as
+#                        2026-12-24T10:00:00Z); by default a fixed day outside every seasonal period,
+#                        so no scenario meets the Christmas look because of the day it runs on
 #   #restart             ends one run and starts the next on the same data folder (the lines before it
 #                        usually end with `kill`): every run must hold all its expectations
 # A script named *.fails.txt must end with failed expectations (exit 1 and the runner's summary), never
@@ -34,6 +37,14 @@ await_url() {
     done
     echo "$found"
 }
+# Every run starts at a fixed moment, so what a scenario sees never hangs on the day it runs on.
+clock="2026-06-11T10:00:00Z"
+if line="$(grep -m1 '^# clock:' "$script")"; then
+    read -r clock <<<"${line#\# clock:}"
+fi
+if [[ "$clock" =~ ^[0-9]+$ ]]; then epoch="$clock"; else epoch="$(date -u -d "$clock" +%s 2>/dev/null)"; fi
+[ -z "$epoch" ] && { echo "run_scenario: the clock line wants epoch seconds or a UTC date: $clock" >&2; exit 1; }
+started="$(date +%s)"
 extra=()
 if line="$(grep -m1 '^# bix-args:' "$script")"; then
     read -r -a more <<<"${line#\# bix-args:}"
@@ -41,7 +52,7 @@ if line="$(grep -m1 '^# bix-args:' "$script")"; then
 fi
 if line="$(grep -m1 '^# stand-in:' "$script")"; then
     eval "standin_args=(${line#\# stand-in:})"
-    "$(dirname "$bin")/bix-localservice" --db "$dir/standin.db" --port 0 "${standin_args[@]}" \
+    "$(dirname "$bin")/bix-localservice" --db "$dir/standin.db" --port 0 --clock "$epoch" "${standin_args[@]}" \
         >"$dir/standin.out" 2>"$dir/standin.err" &
     standin_pid=$!
     url="$(await_url "$dir/standin.out" bix-localservice)"
@@ -68,7 +79,10 @@ fi
 code=0
 : >"$dir/stderr"
 for part in "${parts[@]}"; do
-    "$bin" --headless --data-dir "$dir" --seed 1 --size 270x480 "${extra[@]}" --script "$part" 2>>"$dir/stderr"
+    # A later run starts as much later as the wall clock moved on, as a restarted app would.
+    now="$(( epoch + $(date +%s) - started ))"
+    "$bin" --headless --data-dir "$dir" --seed 1 --size 270x480 --clock "$now" "${extra[@]}" --script "$part" \
+        2>>"$dir/stderr"
     code=$?
     [ "$code" -ne 0 ] && break
     # A part that ends in a kill exits 0 whatever its expectations said: they are read from the log.
