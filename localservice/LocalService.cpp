@@ -91,6 +91,7 @@ struct LocalService::Impl {
     std::thread thread;
     int port = 0;
     std::string error;
+    std::string rebuiltFrom;
 
     ServiceResponse Serve(const httplib::Request& req);
     bool FromTheGame(const httplib::Request& req) const;
@@ -169,7 +170,24 @@ bool LocalService::Start(const LocalServiceOptions& options) {
         m.error = "no database path";
         return false;
     }
+    m.rebuiltFrom.clear();
     auto db = Database::Open(m.options.dbPath, ServiceSchema());
+    std::string damage = db ? db->CheckPages() : db.status().damaged() ? db.error() : std::string();
+    if (!damage.empty() && m.options.rebuildDamaged && m.options.dbPath != ":memory:") {
+        if (db) db->Close();
+        m.rebuiltFrom = Database::KeepAside(m.options.dbPath);
+        std::fprintf(
+            stderr,
+            "bix-localservice: the database could not be used (%s); kept aside as %s, a new world is made\n",
+            EscapeForLog(damage).c_str(), m.rebuiltFrom.empty() ? "(nothing)" : m.rebuiltFrom.c_str());
+        if (m.rebuiltFrom.empty()) m.rebuiltFrom = m.options.dbPath;
+        db = Database::Open(m.options.dbPath, ServiceSchema());
+        damage.clear();
+    }
+    if (db && !damage.empty()) {
+        m.error = "database: " + damage;
+        return false;
+    }
     if (!db) {
         m.error = "database: " + db.error();
         return false;
@@ -277,6 +295,9 @@ std::string LocalService::baseUrl() const {
 const std::string& LocalService::error() const {
     return impl_->error;
 }
+const std::string& LocalService::rebuiltFrom() const {
+    return impl_->rebuiltFrom;
+}
 
 LocalService* LocalService::StartEmbedded(const std::string& dbPath, std::string* error,
                                           LocalServiceOptions options) {
@@ -287,6 +308,7 @@ LocalService* LocalService::StartEmbedded(const std::string& dbPath, std::string
     if (service && service->running()) return service;
     static LocalService instance;
     options.dbPath = dbPath;
+    options.rebuildDamaged = true;
     options.host = "127.0.0.1";
     options.port = 0;
     if (!instance.Start(options)) {

@@ -26,6 +26,9 @@ public:
     int port() const;             // the bound port (the chosen one when asked for 0)
     std::string baseUrl() const;  // "http://127.0.0.1:<port>", for both the data service and the backend
     const std::string& error() const;
+    // Non-empty when the last Start found its database damaged and made a new world: where the damaged
+    // file was kept (the database path itself when it could not be kept and was removed).
+    const std::string& rebuiltFrom() const;
 
     // A request's method or path as it may be logged: control and non-ASCII bytes as \xNN.
     static std::string EscapeForLog(std::string_view text);

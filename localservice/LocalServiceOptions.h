@@ -12,8 +12,11 @@ struct LocalServiceOptions {
     std::string host = "127.0.0.1";  // loopback unless told otherwise
     int port = 0;                    // 0: an ephemeral port, read back with LocalService::port()
     std::string dbPath;              // the one SQLite file; ":memory:" for a throw-away world
-    int threads = 4;                 // workers kept ready
-    int maxThreads = 64;             // workers at most, while slow connections hold the others
+    // A file that is damaged or no database is kept aside (dbPath.bad...) and a new world made in its
+    // place, instead of refusing to start (the embedded service: the game must go on).
+    bool rebuildDamaged = false;
+    int threads = 4;      // workers kept ready
+    int maxThreads = 64;  // workers at most, while slow connections hold the others
 
     // "/AppStatus/vm2": empty maintenance text means the service is available.
     std::string maintenance;

@@ -109,24 +109,29 @@ bool PauseCommand(const std::vector<std::string>& a, std::string&) {
     return true;
 }
 
-// reboot [prefs|save] [truncate|pages|garbage|missing]: the app closed and started again, the named
-// file damaged in between (the embedded service keeps running, as a remote one would).
+// reboot [prefs|save|service] [truncate|pages|garbage|missing|blocked]: the app closed and started again, the
+// named file damaged in between. The embedded service keeps running, as a remote one would, unless its
+// own file is the one damaged: then it stops first and starts again on first use.
 bool RebootCommand(const std::vector<std::string>& a, std::string& why) {
     namespace fs = std::filesystem;
-    if (a.size() != 1 && a.size() != 3) return why = "reboot [prefs|save KIND]", false;
+    if (a.size() != 1 && a.size() != 3) return why = "reboot [prefs|save|service KIND]", false;
     World& w = World::Get();
     for (const char* name :
          {"Vore", "DB Manager", "_AudioController", "TimeController", "Screenshake", "Logros"})
         if (GameObject* go = w.Find(name, true)) w.Destroy(*go);
     if (Engine* e = Engine::Current()) e->StepFixed();  // the save is closed once its object is gone
     if (a.size() == 3) {
-        const bool prefs = a[1] == "prefs";
-        if (!prefs && a[1] != "save") return why = "reboot: prefs or save", false;
+        const bool prefs = a[1] == "prefs", service = a[1] == "service";
+        if (!prefs && !service && a[1] != "save") return why = "reboot: prefs, save or service", false;
         const std::string prefsPath = Prefs::path();
         if (prefs) Prefs::Close();
-        const fs::path file =
-            prefs ? fs::path(prefsPath) : fs::path(Paths::Data()) / OfflineSqlScript::kFileName;
+        if (service) ServiceEndpoints::StopEmbedded();
+        const fs::path file = prefs     ? fs::path(prefsPath)
+                              : service ? fs::path(Paths::Data()) / "localservice.db"
+                                        : fs::path(Paths::Data()) / OfflineSqlScript::kFileName;
         std::error_code ec;
+        if (service)  // what the stopped service's WAL still held goes with the damage
+            for (const char* side : {"-wal", "-shm"}) fs::remove(file.string() + side, ec);
         if (a[2] == "truncate") {
             fs::resize_file(file, fs::file_size(file, ec) / 2 + 7, ec);
         } else if (a[2] == "pages") {
@@ -137,8 +142,11 @@ bool RebootCommand(const std::vector<std::string>& a, std::string& why) {
             std::ofstream(file, std::ios::trunc | std::ios::binary) << "\x01garbage, not what was saved";
         } else if (a[2] == "missing") {
             fs::remove(file, ec);
+        } else if (a[2] == "blocked") {  // a directory in its place: the file can be neither read nor made
+            fs::remove(file, ec);
+            fs::create_directory(file, ec);
         } else {
-            return why = "reboot: truncate, pages, garbage or missing", false;
+            return why = "reboot: truncate, pages, garbage, missing or blocked", false;
         }
         if (ec) return why = "reboot: " + ec.message(), false;
         if (prefs) Prefs::Open(prefsPath);

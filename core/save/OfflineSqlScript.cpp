@@ -13,8 +13,6 @@
 
 namespace bix {
 namespace {
-constexpr int kCorrupt = 11;       // the engine's codes for a damaged file
-constexpr int kNotADatabase = 26;  // and for one that is no database
 constexpr const char* kAccountKey = "cuenta_id";
 constexpr const char* kAliasKey = "cuenta_alias";
 
@@ -88,14 +86,13 @@ void OfflineSqlScript::Awake() {
 // not damage: it is left alone and reported as an error.
 std::string OfflineSqlScript::Damage(bool existed, const SqlResult<Database>& db) {
     if (!db) {
-        int code = db.status().code() & 0xff;
-        return existed && (code == kCorrupt || code == kNotADatabase) ? db.error() : std::string();
+        return existed && db.status().damaged() ? db.error() : std::string();
     }
     if (!existed) return {};
     Database& open = const_cast<Database&>(*db);
     auto check =
         open.QueryFirst<std::string>("PRAGMA integrity_check", {}, [](const Row& r) { return r.Text(0); });
-    if (!check) return (check.status().code() & 0xff) == kCorrupt ? check.error() : std::string();
+    if (!check) return check.status().damaged() ? check.error() : std::string();
     if (check->value_or("") != "ok") return "integrity check: " + check->value_or("no answer");
     auto row =
         open.QueryFirst<int64_t>("SELECT COUNT(*) FROM User", {}, [](const Row& r) { return r.Int64(0); });
@@ -132,19 +129,12 @@ SqlStatus OfflineSqlScript::Open() {
 // what the fresh save starts from: the account of the damaged file, else the remembered one.
 void OfflineSqlScript::Recover(std::string reason, bool existed) {
     SaveDamage d{std::move(reason), {}, false, false};
-    std::error_code ec;
     if (existed) {
-        std::string aside = path_ + ".bad";
-        for (int n = 1; std::filesystem::exists(aside, ec); ++n) aside = path_ + ".bad" + std::to_string(n);
-        std::filesystem::rename(path_, aside, ec);
-        if (ec) {
-            std::filesystem::copy_file(path_, aside, ec);
-            std::filesystem::remove(path_, ec);
-        }
-        for (const char* side : {"-journal", "-wal", "-shm"}) std::filesystem::remove(path_ + side, ec);
+        const std::string aside = Database::KeepAside(path_);
         d.keptAs = aside;
         // Damaged pages often spare the small account table: take what still reads.
-        if (auto bad = Database::Open(aside)) {
+        if (auto bad = aside.empty() ? SqlResult<Database>(SqlStatus::Fail(-1, "not kept"))
+                                     : Database::Open(aside)) {
             auto row = bad->QueryFirst<OffUserClass>("SELECT * FROM User ORDER BY Id", {}, ReadUser);
             if (row && row->has_value() && (*row)->idServer > 0) {
                 RememberAccount((*row)->idServer, (*row)->alias);
@@ -201,6 +191,16 @@ SqlStatus OfflineSqlScript::BORRARDB() {
     Prefs::DeleteAll();
     Prefs::Save();
     return Write("BORRARDB", [&] { return dbManager.Execute("DELETE FROM User"); });
+}
+
+SqlStatus OfflineSqlScript::ForgetWorld() {
+    Prefs::DeleteAll();
+    Prefs::Save();
+    return Write("ForgetWorld", [&] {
+        for (const char* sql : {"DELETE FROM User", "DELETE FROM Cheats", "DELETE FROM Outbox"})
+            if (SqlStatus s = dbManager.Execute(sql); !s) return s;
+        return SqlStatus::Ok();
+    });
 }
 
 SqlStatus OfflineSqlScript::GuardarData(int thyid, const std::string& thyalias, const std::string& escudo) {

@@ -32,6 +32,9 @@ public:
     void Awake() override;
 
     SqlStatus BORRARDB();
+    // The service's world was made anew, so the account it knew is gone: this device starts as a new
+    // player (the preferences, the account row, its cheats and its waiting writes all go).
+    SqlStatus ForgetWorld();
     SqlStatus GuardarData(int thyid, const std::string& thyalias, const std::string& escudo);
     SqlStatus ActualizarData(int thyid, const std::string& thyalias, const std::string& escudo);
     // The row, none for an empty table, or the database's failure.

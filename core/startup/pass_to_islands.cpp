@@ -102,6 +102,13 @@ Routine pass_to_islands::StatusRoutine() {
     if (verdict == AppStatusVerdict::NoInternet && answered) verdict = AppStatusVerdict::Garbled;
     switch (verdict) {
         case AppStatusVerdict::NoInternet:
+            if (url.empty() && !ServiceEndpoints::EmbeddedError().empty()) {
+                // No network is missing: this device's own service did not start; say so.
+                ShowPopUp("ERROR", 0, "OOPS!", Terms::Get("PopUps/ServiceDown"),
+                          Terms::Get("PopUps/btn_Intentar"), "FOO", NoInternet);
+                if (bix) bix->status = "no_internet";
+                co_return;
+            }
             Log("No hay internet");
             ShowPopUp(Terms::Get("PopUps/NoWifi_Title"), 0, "", "", Terms::Get("PopUps/btn_Intentar"), "FOO",
                       NoInternet);
@@ -126,6 +133,11 @@ Routine pass_to_islands::StatusRoutine() {
             co_return;
         case AppStatusVerdict::Run:
             break;
+    }
+    // A new world on this device's own service is told first: what the old one held is gone.
+    if (ServiceEndpoints::TakeEmbeddedRebuilt()) {
+        if (auto* save = OfflineSqlScript::_OfflineSave.get()) save->ForgetWorld();
+        co_await ShowNotice(Terms::Get("PopUps/ServiceRebuilt_Title"), Terms::Get("PopUps/ServiceRebuilt"));
     }
     // A damaged save is told before the profile loads, so the player knows what came back.
     if (auto* save = OfflineSqlScript::_OfflineSave.get(); save && save->damage()) {

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <filesystem>
 
 #include "platform/sql/Transaction.h"
 
@@ -107,6 +108,28 @@ int64_t Database::lastInsertRowId() const {
 }
 bool Database::inTransaction() const {
     return db_ && sqlite3_get_autocommit(db_) == 0;
+}
+
+std::string Database::CheckPages() {
+    auto check = QueryFirst<std::string>("PRAGMA quick_check", {}, [](const Row& r) { return r.Text(0); });
+    if (!check) return check.status().damaged() ? check.error() : std::string();
+    if (check->value_or("") != "ok") return "quick check: " + check->value_or("no answer");
+    return {};
+}
+
+std::string Database::KeepAside(const std::string& path) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    std::string aside = path + ".bad";
+    for (int n = 1; fs::exists(aside, ec); ++n) aside = path + ".bad" + std::to_string(n);
+    fs::rename(path, aside, ec);
+    if (ec) {
+        fs::copy_file(path, aside, ec);
+        if (ec) aside.clear();
+        fs::remove(path, ec);
+    }
+    for (const char* side : {"-journal", "-wal", "-shm"}) fs::remove(path + side, ec);
+    return aside;
 }
 
 }  // namespace bix

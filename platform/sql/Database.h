@@ -42,6 +42,13 @@ public:
     const std::string& path() const { return path_; }
     SqlResult<int> schemaVersion();
 
+    // Why the open file cannot be trusted ("" when it can): the engine's quick check of every page.
+    std::string CheckPages();
+    // Moves a damaged database file out of the way as path.bad, path.bad1, ... (never over an earlier
+    // one), with its journal and WAL sides removed, so a fresh file can take its place. Returns where
+    // it went, or "" when it could not be moved (then it is gone: copied aside if possible, removed).
+    static std::string KeepAside(const std::string& path);
+
     SqlResult<Statement> Prepare(std::string_view sql) { return Statement::Prepare(db_, sql); }
 
     // One statement with its parameters, run to completion.

@@ -20,6 +20,8 @@ public:
     explicit operator bool() const { return ok(); }
     int code() const { return code_; }
     const std::string& message() const { return message_; }
+    // The file is damaged or is no database at all (not busy, not newer, not full).
+    bool damaged() const { return (code_ & 0xff) == 11 || (code_ & 0xff) == 26; }
 
 private:
     int code_ = 0;  // 0 ok; otherwise the SQLite result code (-1 for errors of our own)
