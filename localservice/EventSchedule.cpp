@@ -36,6 +36,36 @@ const EventSchedule::Slot* EventSchedule::Slots(int& count) {
     return kSlots;
 }
 
+int EventSchedule::Stars(int64_t a, const int64_t r[4]) {
+    if (a >= r[3]) return 4;
+    if (a > r[2]) return 3;
+    if (a > r[1]) return 2;
+    if (a > r[0]) return 1;
+    return 0;
+}
+
+EventSchedule::Prize EventSchedule::PrizeFor(int64_t tipo, int64_t result, const int64_t p[4],
+                                             const int64_t exp[4], int64_t obj) {
+    Prize prize;
+    if (tipo == 0) {
+        for (int64_t i = 0; i < std::clamp<int64_t>(result, 0, 4); ++i) {
+            prize.exp += exp[i];
+            prize.zanuis += p[i];
+        }
+        return prize;
+    }
+    int tier = result >= 1 && result <= 5     ? 3
+               : result >= 6 && result <= 10  ? 2
+               : result >= 11 && result <= 20 ? 1
+               : result >= 21 && result <= 50 ? 0
+                                              : -1;
+    if (tier < 0) return prize;
+    prize.exp = exp[tier];
+    prize.zanuis = p[tier];
+    prize.obj = result == 1 ? std::max<int64_t>(obj, 0) : 0;
+    return prize;
+}
+
 SqlStatus EventSchedule::Bring(Database& db, const LocalServiceOptions& options, double now) {
     if (options.games.empty()) return SqlStatus::Ok();
     auto stored = db.QueryFirst<double>("SELECT value FROM settings WHERE key = ?", {kAnchorKey},
@@ -109,26 +139,27 @@ SqlStatus EventSchedule::Create(Database& db, const LocalServiceOptions& options
     }
     if (!ended) return SqlStatus::Ok();
     // Settle the seeded players' positions (tournament) or stars (challenge).
-    auto order = db.Query<int64_t>(
-        "SELECT player FROM event_players WHERE evento = ? ORDER BY aciertos DESC, updated_at ASC, player "
-        "ASC",
-        {id}, [](const Row& r) { return r.Int64(0); });
+    struct Entry {
+        int64_t player, aciertos;
+    };
+    auto order = db.Query<Entry>(
+        "SELECT player, aciertos FROM event_players WHERE evento = ? ORDER BY aciertos DESC, updated_at ASC, "
+        "player ASC",
+        {id}, [](const Row& r) {
+            return Entry{r.Int64(0), r.Int64(1)};
+        });
     if (!order) return order.status();
-    int64_t pos = 0;
-    for (int64_t player : *order) {
-        ++pos;
-        if (s.tipo == 1) {
-            if (auto x = db.Execute("UPDATE event_players SET pos = ? WHERE evento = ? AND player = ?",
-                                    {pos, id, player});
-                !x)
-                return x;
-        }
+    const int64_t r[4] = {s.r[0], s.r[1], s.r[2], s.r[3]}, p[4] = {s.p[0], s.p[1], s.p[2], s.p[3]},
+                  exp[4] = {s.exp[0], s.exp[1], s.exp[2], s.exp[3]};
+    for (size_t i = 0; i < order->size(); ++i) {
+        int64_t result = s.tipo == 1 ? static_cast<int64_t>(i) + 1 : Stars((*order)[i].aciertos, r);
+        Prize prize = PrizeFor(s.tipo, result, p, exp, s.obj);
+        if (auto x = db.Execute("UPDATE event_players SET pos = ?, exp = ?, zanuis = ? WHERE evento = ? AND "
+                                "player = ?",
+                                {result, prize.exp, prize.zanuis, id, (*order)[i].player});
+            !x)
+            return x;
     }
-    if (s.tipo == 0)
-        return db.Execute(
-            "UPDATE event_players SET pos = CASE WHEN aciertos >= ?4 THEN 4 WHEN aciertos > ?3 THEN 3 "
-            "WHEN aciertos > ?2 THEN 2 WHEN aciertos > ?1 THEN 1 ELSE 0 END WHERE evento = ?5",
-            {s.r[0], s.r[1], s.r[2], s.r[3], id});
     return SqlStatus::Ok();
 }
 

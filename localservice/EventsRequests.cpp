@@ -21,91 +21,6 @@ bool IsTrue(std::string_view s) {
     return true;
 }
 
-}  // namespace
-
-void EventsRequests::Register(FormRouter& router) {
-    router.Add("/Events/updateScore", [this](const FormFields& f) { return UpdateScore(f); });
-    router.Add("/Events/update", [this](const FormFields& f) { return Update(f); });
-    router.Add("/Events/getevents", [this](const FormFields& f) { return GetEvents(f); });
-    router.Add("/Events/hevents", [this](const FormFields& f) { return HEvents(f); });
-    router.Add("/Events/singup", [this](const FormFields& f) { return SingUp(f); });
-    router.Add("/Events/time", [this](const FormFields& f) { return Time(f); });
-    router.Add("/Events/trank", [this](const FormFields& f) { return TRank(f); });
-    router.Add("/Events/getretoinfo", [this](const FormFields& f) { return GetRetoInfo(f); });
-    router.Add("/Events/premios", [this](const FormFields& f) { return Premios(f); });
-    router.Add("/Events/check", [this](const FormFields& f) { return Check(f); });
-}
-
-bool EventsRequests::Schedule() {
-    return EventSchedule::Bring(ctx_.db(), ctx_.options(), ctx_.Now()).ok();
-}
-
-// One attempt's hits. An accumulating event adds them up; any other keeps the best attempt. Only an
-// open participation in an event that has not ended takes a score.
-std::string EventsRequests::UpdateScore(const FormFields& form) {
-    Database& db = ctx_.db();
-    if (!Schedule()) return {};
-    auto id = Players::FromForm(db, form, "id");
-    auto evento = form.Int("evento");
-    auto acumulado = form.Get("acumulado");
-    auto aciertos = form.Int("aciertos");
-    if (!id || !evento || !acumulado || !aciertos || *aciertos < 0 || *aciertos > INT32_MAX) return {};
-    double now = ctx_.Now();
-    bool ok = false;
-    auto s = db.InTransaction([&]() -> SqlStatus {
-        auto open = db.QueryFirst<int64_t>(
-            "SELECT 1 FROM event_players ep JOIN events e ON e.id = ep.evento "
-            "WHERE ep.evento = ? AND ep.player = ? AND ep.activo = 1 AND e.ends_at > ?",
-            {*evento, *id, now}, [](const Row& r) { return r.Int64(0); });
-        if (!open) return open.status();
-        if (!open->has_value()) return SqlStatus::Ok();
-        const char* sql =
-            IsTrue(*acumulado)
-                ? "UPDATE event_players SET aciertos = MIN(aciertos + ?1, 2147483647), updated_at = ?2 "
-                  "WHERE evento = ?3 AND player = ?4"
-                : "UPDATE event_players SET aciertos = MAX(aciertos, ?1), updated_at = ?2 "
-                  "WHERE evento = ?3 AND player = ?4";
-        if (auto e = db.Execute(sql, {*aciertos, now, *evento, *id}); !e) return e;
-        if (auto e = db.Execute("INSERT INTO event_attempts(evento, player, aciertos, at) VALUES(?,?,?,?)",
-                                {*evento, *id, *aciertos, now});
-            !e)
-            return e;
-        ok = true;
-        return SqlStatus::Ok();
-    });
-    return s && ok ? "correcto" : "";
-}
-
-// The player's standing as the client reports it: position or stars, open or closed, the prize
-// collected and the attempts left.
-std::string EventsRequests::Update(const FormFields& form) {
-    Database& db = ctx_.db();
-    if (!Schedule()) return {};
-    auto id = Players::FromForm(db, form, "id");
-    auto evento = form.Int("evento");
-    auto pos = form.Int("pos");
-    auto activo = form.Int("activo");
-    auto exp = form.Int("exp");
-    auto zanuis = form.Int("zanuis");
-    auto intentos = form.Int("intentos");
-    auto counter = [](const std::optional<int64_t>& v) { return v && *v >= 0 && *v <= INT32_MAX; };
-    if (!id || !evento || !counter(pos) || !activo || (*activo != 0 && *activo != 1) || !counter(exp) ||
-        !counter(zanuis) || !intentos || *intentos < -1 || *intentos > INT32_MAX)
-        return {};
-    auto s = db.Execute(
-        "UPDATE event_players SET pos = ?, activo = MIN(activo, ?), exp = ?, zanuis = ?, intentos = MAX(?, "
-        "0), updated_at = ? "
-        "WHERE evento = ? AND player = ?",
-        {*pos, *activo, *exp, *zanuis, *intentos, ctx_.Now(), *evento, *id});
-    if (!s || db.changes() == 0) return {};
-    return "correcto";
-}
-
-}  // namespace bix::localservice
-
-namespace bix::localservice {
-namespace {
-
 const char* TipoText(int64_t tipo) {
     return tipo == 0 ? "False" : "True";
 }
@@ -139,7 +54,149 @@ std::optional<EventRow> FindEvent(Database& db, int64_t id) {
     return **e;
 }
 
+// The participation's result from the service's own records: the position in a tournament (best score
+// first, ties to the one who reached it first), the stars in a challenge. Nullopt when the player
+// does not take part or the database fails.
+std::optional<int64_t> Result(Database& db, const EventRow& e, int64_t player) {
+    if (e.tipo == 0) {
+        auto a = db.QueryFirst<int64_t>("SELECT aciertos FROM event_players WHERE evento = ? AND player = ?",
+                                        {e.id, player}, [](const Row& r) { return r.Int64(0); });
+        if (!a || !a->has_value()) return std::nullopt;
+        return EventSchedule::Stars(**a, e.r);
+    }
+    auto pos = db.QueryFirst<int64_t>(
+        "SELECT (SELECT COUNT(*) FROM event_players o WHERE o.evento = me.evento AND (o.aciertos > "
+        "me.aciertos "
+        "OR (o.aciertos = me.aciertos AND (o.updated_at < me.updated_at OR (o.updated_at = me.updated_at AND "
+        "o.player < me.player))))) + 1 FROM event_players me WHERE me.evento = ? AND me.player = ?",
+        {e.id, player}, [](const Row& r) { return r.Int64(0); });
+    if (!pos || !pos->has_value()) return std::nullopt;
+    return **pos;
+}
+
 }  // namespace
+
+void EventsRequests::Register(FormRouter& router) {
+    router.Add("/Events/updateScore", [this](const FormFields& f) { return UpdateScore(f); });
+    router.Add("/Events/update", [this](const FormFields& f) { return Update(f); });
+    router.Add("/Events/getevents", [this](const FormFields& f) { return GetEvents(f); });
+    router.Add("/Events/hevents", [this](const FormFields& f) { return HEvents(f); });
+    router.Add("/Events/singup", [this](const FormFields& f) { return SingUp(f); });
+    router.Add("/Events/time", [this](const FormFields& f) { return Time(f); });
+    router.Add("/Events/trank", [this](const FormFields& f) { return TRank(f); });
+    router.Add("/Events/getretoinfo", [this](const FormFields& f) { return GetRetoInfo(f); });
+    router.Add("/Events/premios", [this](const FormFields& f) { return Premios(f); });
+    router.Add("/Events/check", [this](const FormFields& f) { return Check(f); });
+}
+
+bool EventsRequests::Schedule() {
+    return EventSchedule::Bring(ctx_.db(), ctx_.options(), ctx_.Now()).ok();
+}
+
+// One attempt's hits. An accumulating event adds them up; any other keeps the best attempt. Only an
+// open participation in an event that has not ended takes a score.
+std::string EventsRequests::UpdateScore(const FormFields& form) {
+    Database& db = ctx_.db();
+    if (!Schedule()) return {};
+    auto id = Players::FromForm(db, form, "id");
+    auto evento = form.Int("evento");
+    auto acumulado = form.Get("acumulado");
+    auto aciertos = form.Int("aciertos");
+    if (!id || !evento || !acumulado || !aciertos || *aciertos < 0 || *aciertos > INT32_MAX) return {};
+    double now = ctx_.Now();
+    bool ok = false;
+    auto s = db.InTransaction([&]() -> SqlStatus {
+        // Each attempt is one score: no more than the event allows, whatever the client counts.
+        auto open = db.QueryFirst<int64_t>(
+            "SELECT e.intentos - (SELECT COUNT(*) FROM event_attempts a WHERE a.evento = ep.evento AND "
+            "a.player = ep.player) FROM event_players ep JOIN events e ON e.id = ep.evento "
+            "WHERE ep.evento = ? AND ep.player = ? AND ep.activo = 1 AND e.ends_at > ?",
+            {*evento, *id, now}, [](const Row& r) { return r.Int64(0); });
+        if (!open) return open.status();
+        if (!open->has_value() || **open <= 0) return SqlStatus::Ok();
+        const char* sql =
+            IsTrue(*acumulado)
+                ? "UPDATE event_players SET aciertos = MIN(aciertos + ?1, 2147483647), updated_at = ?2 "
+                  "WHERE evento = ?3 AND player = ?4"
+                : "UPDATE event_players SET updated_at = CASE WHEN ?1 > aciertos THEN ?2 ELSE updated_at "
+                  "END, "
+                  "aciertos = MAX(aciertos, ?1) WHERE evento = ?3 AND player = ?4";
+        if (auto e = db.Execute(sql, {*aciertos, now, *evento, *id}); !e) return e;
+        if (auto e = db.Execute("INSERT INTO event_attempts(evento, player, aciertos, at) VALUES(?,?,?,?)",
+                                {*evento, *id, *aciertos, now});
+            !e)
+            return e;
+        ok = true;
+        return SqlStatus::Ok();
+    });
+    return s && ok ? "correcto" : "";
+}
+
+// The client's report of a participation. While the event runs it can only lower the attempts left
+// (the game start spends one); position, stars and prize are never taken from it. "activo" 0 closes
+// the participation of an ended event: the service settles the result from its own records, pays
+// the prize into the stored balance and experience once, and answers "correcto,<result>,<exp>,<zanuis>";
+// closing it again answers the same and pays nothing.
+std::string EventsRequests::Update(const FormFields& form) {
+    Database& db = ctx_.db();
+    if (!Schedule()) return {};
+    auto id = Players::FromForm(db, form, "id");
+    auto evento = form.Int("evento");
+    auto activo = form.Int("activo");
+    auto intentos = form.Int("intentos");
+    if (!id || !evento || !activo || (*activo != 0 && *activo != 1) || !intentos || *intentos < -1 ||
+        *intentos > INT32_MAX)
+        return {};
+    auto event = FindEvent(db, *evento);
+    if (!event) return {};
+    double now = ctx_.Now();
+    struct Part {
+        int64_t activo, pos, exp, zanuis;
+    };
+    std::string reply;
+    auto s = db.InTransaction([&]() -> SqlStatus {
+        auto part = db.QueryFirst<Part>(
+            "SELECT activo, pos, exp, zanuis FROM event_players WHERE evento = ? AND player = ?",
+            {*evento, *id}, [](const Row& r) {
+                return Part{r.Int64(0), r.Int64(1), r.Int64(2), r.Int64(3)};
+            });
+        if (!part) return part.status();
+        if (!part->has_value()) return SqlStatus::Ok();
+        const Part& p = **part;
+        if (*activo == 1) {
+            if (p.activo == 1 && event->ends > now)
+                if (auto e = db.Execute("UPDATE event_players SET intentos = MIN(intentos, MAX(?, 0)) WHERE "
+                                        "evento = ? AND player = ?",
+                                        {*intentos, *evento, *id});
+                    !e)
+                    return e;
+            reply = "correcto";  // a late report on a closed participation changes nothing
+            return SqlStatus::Ok();
+        }
+        if (p.activo == 0) {
+            reply = CommaWriter().Text("correcto").Int(p.pos).Int(p.exp).Int(p.zanuis).str();
+            return SqlStatus::Ok();
+        }
+        if (event->ends > now) return SqlStatus::Ok();  // a running event cannot be settled yet
+        auto result = Result(db, *event, *id);
+        if (!result) return SqlStatus::Fail(-1, "standing");
+        auto prize = EventSchedule::PrizeFor(event->tipo, *result, event->p, event->exp, event->obj);
+        if (auto e =
+                db.Execute("UPDATE event_players SET pos = ?, exp = ?, zanuis = ?, activo = 0 WHERE evento "
+                           "= ? AND player = ?",
+                           {*result, prize.exp, prize.zanuis, *evento, *id});
+            !e)
+            return e;
+        if (auto e = db.Execute("UPDATE players SET zanuis = MIN(zanuis + ?, 2147483647), exp = MIN(exp + ?, "
+                                "2147483647) WHERE id = ?",
+                                {prize.zanuis, prize.exp, *id});
+            !e)
+            return e;
+        reply = CommaWriter().Text("correcto").Int(*result).Int(prize.exp).Int(prize.zanuis).str();
+        return SqlStatus::Ok();
+    });
+    return s ? reply : std::string();
+}
 
 // The running events, 16 fields each, then the trailing empty field; "vacio" when none runs.
 std::string EventsRequests::GetEvents(const FormFields&) {
@@ -184,16 +241,29 @@ std::string EventsRequests::HEvents(const FormFields& form) {
     if (!id || !activo || (*activo != 0 && *activo != 1)) return {};
     struct H {
         int64_t id, tipo, aciertos, pos, zanuis, exp, intentos, juego;
+        double ends;
     };
     auto rows = db.Query<H>(
-        "SELECT e.id, e.tipo, ep.aciertos, ep.pos, ep.zanuis, ep.exp, ep.intentos, e.juego FROM "
+        "SELECT e.id, e.tipo, ep.aciertos, ep.pos, ep.zanuis, ep.exp, ep.intentos, e.juego, e.ends_at FROM "
         "event_players ep "
         "JOIN events e ON e.id = ep.evento WHERE ep.player = ? AND ep.activo = ? ORDER BY e.ends_at DESC, "
         "e.id",
         {*id, *activo}, [](const Row& r) {
-            return H{r.Int64(0), r.Int64(1), r.Int64(2), r.Int64(3),
-                     r.Int64(4), r.Int64(5), r.Int64(6), r.Int64(7)};
+            return H{r.Int64(0), r.Int64(1), r.Int64(2), r.Int64(3), r.Int64(4),
+                     r.Int64(5), r.Int64(6), r.Int64(7), r.Double(8)};
         });
+    // An ended event waiting to be collected carries the result and prize the service settles.
+    if (rows && *activo == 1)
+        for (H& h : *rows) {
+            if (h.ends > ctx_.Now()) continue;
+            auto event = FindEvent(db, h.id);
+            auto result = event ? Result(db, *event, *id) : std::nullopt;
+            if (!result) return {};
+            auto prize = EventSchedule::PrizeFor(event->tipo, *result, event->p, event->exp, event->obj);
+            h.pos = *result;
+            h.exp = prize.exp;
+            h.zanuis = prize.zanuis;
+        }
     if (!rows) return {};
     if (rows->empty()) return Players::kPlaceholder;
     CommaWriter w;

@@ -1,13 +1,16 @@
 #include "core/startup/ServiceEndpoints.h"
 
+#include <atomic>
 #include <utility>
 
 #include "localservice/LocalService.h"
 #include "localservice/LocalServiceOptions.h"
+#include "platform/app/EngineModule.h"
 #include "platform/app/Settings.h"
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
 #include "platform/core/Time.h"
+#include "platform/device/TrustedClock.h"
 
 namespace bix {
 
@@ -15,6 +18,20 @@ namespace {
 localservice::LocalService* g_embedded = nullptr;
 bool g_rebuiltUntold = false;
 std::string g_startError;
+// The embedded world runs on the trusted clock, so turning the device clock does not end events or
+// ripen beans. The clock is read on the main thread only; the service's threads add this offset.
+std::atomic<double> g_trustedOffset{0};
+
+void TakeTrustedOffset() {
+    g_trustedOffset = TrustedClock::UtcNow() - Time::UtcNow();
+}
+
+class TrustedOffsetModule : public EngineModule {
+    void BeginFrame() override {
+        if (g_embedded) TakeTrustedOffset();
+    }
+};
+BIX_REGISTER_MODULE("embedded-service-clock", TrustedOffsetModule);
 
 std::string Trim(std::string url) {
     while (!url.empty() && url.back() == '/') url.pop_back();
@@ -25,6 +42,7 @@ std::string Resolve(std::string_view setting) {
     std::string value = Settings::Get(setting);
     if (value != Settings::kEmbedded) return Trim(value);
     if (!g_embedded || !g_embedded->running()) {
+        TakeTrustedOffset();
         std::string error;
         g_embedded = localservice::LocalService::StartEmbedded(Paths::Data() + "/localservice.db", &error,
                                                                ServiceEndpoints::EmbeddedOptions());
@@ -46,7 +64,8 @@ std::string Resolve(std::string_view setting) {
 localservice::LocalServiceOptions& ServiceEndpoints::EmbeddedOptions() {
     static localservice::LocalServiceOptions options = [] {
         localservice::LocalServiceOptions o;
-        o.clock = [] { return Time::UtcNow(); };  // a headless run's virtual clock moves its world too
+        // A headless run's virtual clock moves its world too: the trusted clock follows it.
+        o.clock = [] { return Time::UtcNow() + g_trustedOffset.load(); };
         return o;
     }();
     return options;

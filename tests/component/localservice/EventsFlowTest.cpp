@@ -126,7 +126,8 @@ TEST_F(EventsFlow, JoinPlayRankEndAndCollectOnce) {
 
     EXPECT_EQ(Post("/Events/premios", {{"evento", "20"}, {"tipo", "1"}, {"query", "exp4,premio4,idAtuendo"}}),
               "80,500,1");
-    EXPECT_EQ(Update(id, "20", 1, 0, 80, 500, std::stoi(attempts) - 1), "correcto");
+    // The close settles the result from the service's own records: what the client claims is not read.
+    EXPECT_EQ(Update(id, "20", 1, 0, 80, 500, std::stoi(attempts) - 1), "correcto,1,80,500");
 
     // Collected: only in the history now, with what was paid; nothing left to collect.
     EXPECT_EQ(Post("/Events/hevents", {{"id", id}, {"activo", "1"}}), "vacio");
@@ -137,6 +138,64 @@ TEST_F(EventsFlow, JoinPlayRankEndAndCollectOnce) {
     EXPECT_NE(Post("/Events/check", {{"id", id}}), "recoger");
     EXPECT_EQ(Update(id, "20", 1, 1, 80, 500, 0), "correcto");  // a late report cannot reopen it
     EXPECT_EQ(Post("/Events/hevents", {{"id", id}, {"activo", "1"}}), "vacio");
+    // The prize went into the stored balance once: closing again answers the same and pays nothing.
+    const std::string paid = std::to_string(120 - std::stoi(fee) + 500);
+    EXPECT_EQ(Split(Post("/UserData/firstdata", {{"idUser", id}}))[1], paid);
+    EXPECT_EQ(Update(id, "20", 1, 0, 80, 500, 0), "correcto,1,80,500");
+    EXPECT_EQ(Split(Post("/UserData/firstdata", {{"idUser", id}}))[1], paid);
+}
+
+TEST_F(EventsFlow, StandingAndPrizeComeFromTheServiceRecords) {
+    std::string id = Player(500);
+    Event c = Find("22");  // the two-day challenge: 0, 15, 30, 45 correct answers for the stars
+    ASSERT_EQ(c.f[0], "False");
+    ASSERT_EQ(Join(id, "22", "0", c.f[2]), "correcto");
+    const int attempts = std::stoi(c.f[4]);
+    // The reports cannot raise the attempts, and no more scores are taken than the event allows.
+    EXPECT_EQ(Update(id, "22", 4, 1, 999, 99999, attempts + 5), "correcto");
+    EXPECT_EQ(Split(Post("/Events/hevents", {{"id", id}, {"activo", "1"}}))[6], std::to_string(attempts));
+    EXPECT_EQ(Update(id, "22", 0, 1, 0, 0, attempts - 1), "correcto");
+    EXPECT_EQ(Split(Post("/Events/hevents", {{"id", id}, {"activo", "1"}}))[6], std::to_string(attempts - 1));
+    for (int i = 0; i < attempts; ++i) EXPECT_EQ(Score(id, "22", "False", 16 + i), "correcto");
+    EXPECT_EQ(Score(id, "22", "False", 44), "");
+    // While it runs nothing can be settled or paid, whatever the client reports.
+    EXPECT_EQ(Update(id, "22", 4, 0, 999, 99999, 0), "");
+    auto open = Split(Post("/Events/hevents", {{"id", id}, {"activo", "1"}}));
+    EXPECT_EQ((std::vector<std::string>{open[2], open[3], open[4], open[5]}),
+              (std::vector<std::string>{std::to_string(16 + attempts - 1), "0", "0", "0"}));
+
+    // Ended: the open participation carries the stars the service counts and their prize.
+    Advance(std::stod(c.f[3]) + 10);
+    open = Split(Post("/Events/hevents", {{"id", id}, {"activo", "1"}}));
+    ASSERT_GE(open.size(), 9u);
+    // 18 correct answers: more than 15, not more than 30: two stars, tiers 1 and 2 (25 + 50, 5 + 10).
+    EXPECT_EQ((std::vector<std::string>{open[0], open[3], open[4], open[5]}),
+              (std::vector<std::string>{"22", "2", "75", "15"}));
+    EXPECT_EQ(Update(id, "22", 4, 0, 999, 99999, 0), "correcto,2,15,75");
+    EXPECT_EQ(Split(Post("/UserData/firstdata", {{"idUser", id}}))[1],
+              std::to_string(500 - std::stoi(c.f[2]) + 75));
+    EXPECT_EQ(Post("/Events/update", {{"id", id},
+                                      {"evento", "4242"},
+                                      {"tipo", "0"},
+                                      {"pos", "0"},
+                                      {"activo", "0"},
+                                      {"exp", "0"},
+                                      {"zanuis", "0"},
+                                      {"intentos", "0"}}),
+              "");
+}
+
+TEST_F(EventsFlow, ANameWithACommaDoesNotShiftTheRanking) {
+    std::string id = CreateAnonymous("Ana, la 1");
+    Post("/UserData/actualizarMonedero", {{"idUser", id}, {"zanuis", "500"}});
+    ASSERT_EQ(Join(id, "20", "1", "50"), "correcto");
+    ASSERT_EQ(Score(id, "20", "False", 100000), "correcto");
+    auto rows = Rank(id, "20");
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(rows[0][1], id);
+    EXPECT_EQ(rows[0][2], "Ana la 1");
+    EXPECT_EQ(rows[0][3], "100000");
+    for (const auto& row : rows) EXPECT_NO_THROW((void)std::stoi(row[0])) << row[0];
 }
 
 TEST_F(EventsFlow, JoiningNeedsTheFeeAndARunningEvent) {
