@@ -170,6 +170,7 @@ std::string GamesRequests::GameStats(const FormFields& form) {
         .Real(std::round(percentile * 10000) / 10000)
         .Int(**played)
         .Int(last->value_or(0))
+        .Int(static_cast<int64_t>(ranking->size()))  // ranked players of the game
         .str();
 }
 

@@ -38,6 +38,7 @@ int AgeOf(const std::string& edad, double now) {
 
 void StatsRequests::Register(FormRouter& router) {
     router.Add("/UserData/getpercap", [this](const FormFields& f) { return GetPerCap(f); });
+    router.Add("/UserData/getperint", [this](const FormFields& f) { return GetPerInt(f); });
     router.Add("/Fichas/Rest", [this](const FormFields& f) { return FichasRest(f); });
     router.Add("/Globales/avgint", [this](const FormFields& f) { return AvgInt(f); });
     router.Add("/Globales/avgcap", [this](const FormFields& f) { return AvgCap(f); });
@@ -182,6 +183,17 @@ std::string StatsRequests::GetPerCap(const FormFields& form) {
     if (!id || !caps || !all) return {};
     CommaWriter w;
     for (int cap : *caps) w.Real(Round2(SubCapacity(*all, *all, *id, cap)));
+    return w.str();
+}
+
+// The player's seven intelligences in the order Lin, LM, VS, Mu, Cin, Nat, Emo: 0..100 against every
+// other player, -1 without a play of a game that trains it.
+std::string StatsRequests::GetPerInt(const FormFields& form) {
+    auto id = Players::FromForm(ctx_.db(), form, "id");
+    auto all = LoadBests(-kForever, kForever);
+    if (!id || !all) return {};
+    CommaWriter w;
+    for (const char* code : GameTraits::kCodes) w.Real(Round2(Intelligence(*all, *all, *id, code)));
     return w.str();
 }
 

@@ -20,6 +20,7 @@ public:
     void Register(FormRouter& router);
 
     std::string GetPerCap(const FormFields& form);
+    std::string GetPerInt(const FormFields& form);
     std::string FichasRest(const FormFields& form);
     std::string AvgInt(const FormFields& form);
     std::string AvgCap(const FormFields& form);

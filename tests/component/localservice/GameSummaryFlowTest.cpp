@@ -51,10 +51,11 @@ TEST_F(GameSummaryFlow, APostedPlayFeedsTotalsTopTenAndRank) {
               std::to_string(seededBest + 40));
 
     auto stats = Split(Post("/Games/gamestats", {{"id", id}, {"id_juego", std::to_string(kGame)}}));
-    ASSERT_EQ(stats.size(), 3u);
+    ASSERT_EQ(stats.size(), 4u);
     EXPECT_EQ(stats[0], "1");  // above every other player
     EXPECT_EQ(stats[1], "2");
-    EXPECT_EQ(stats[2], "5");  // the last game's hits
+    EXPECT_EQ(stats[2], "5");           // the last game's hits
+    EXPECT_GT(std::stoi(stats[3]), 1);  // the seeded players and the player (counted by hand in StatsFlow)
 }
 
 TEST_F(GameSummaryFlow, RankCountsPlayersNotPlaysAndTiesGoToTheFirst) {
@@ -107,7 +108,7 @@ TEST_F(GameSummaryFlow, GameWithoutPlayersGivesTotalsAndRankOnly) {
     auto w = Split(Post("/Games/seven", {{"idUser", id}, {"idJuego", "777"}}));
     EXPECT_EQ(w, (std::vector<std::string>{"0", "0"}));
     auto g = Split(Post("/Games/gamestats", {{"id", id}, {"id_juego", "777"}}));
-    EXPECT_EQ(g, (std::vector<std::string>{"0", "0", "0"}));
+    EXPECT_EQ(g, (std::vector<std::string>{"0", "0", "0", "0"}));
 }
 
 TEST_F(GameSummaryFlow, ANameWithCommasAndBreaksKeepsTheLayout) {

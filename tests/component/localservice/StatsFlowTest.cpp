@@ -48,7 +48,17 @@ TEST_F(StatsFlow, SubCapacitiesAreTheGamesThatTrainThem) {
     EXPECT_EQ(Post("/UserData/getpercap", {{"id", b}, {"caps", "1"}}), "50");
     EXPECT_EQ(Post("/UserData/getpercap", {{"id", c}, {"caps", "1,3,4"}}), "100,100,100");
     EXPECT_EQ(Post("/UserData/getpercap", {{"id", c}, {"caps", "1,,3"}}), "");
-    EXPECT_EQ(Post("/Games/gamestats", {{"id", b}, {"id_juego", "1"}}), "0.5,1,20");
+    EXPECT_EQ(Post("/Games/gamestats", {{"id", b}, {"id_juego", "1"}}), "0.5,1,20,3");
+}
+
+TEST_F(StatsFlow, IntelligencesAreTheWeightedGamesThatTrainThem) {
+    // Lin, LM, VS, Mu, Cin, Nat, Emo. a and b play only game 1 (VS); c leads game 1 and is alone in
+    // game 2 (Lin, and VS as secondary). The game in development (Mu) never counts.
+    EXPECT_EQ(Post("/UserData/getperint", {{"id", a}}), "-1,-1,0,-1,-1,-1,-1");
+    EXPECT_EQ(Post("/UserData/getperint", {{"id", b}}), "-1,-1,50,-1,-1,-1,-1");
+    EXPECT_EQ(Post("/UserData/getperint", {{"id", c}}), "100,-1,100,-1,-1,-1,-1");
+    EXPECT_EQ(Post("/UserData/getperint", {{"id", "999"}}), "");
+    EXPECT_EQ(Post("/UserData/getperint", {}), "");
 }
 
 TEST_F(StatsFlow, PopulationAveragesOverASlice) {
