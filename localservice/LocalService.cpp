@@ -17,6 +17,7 @@
 #include "localservice/EventSchedule.h"
 #include "localservice/GameBackend.h"
 #include "localservice/GameTraits.h"
+#include "localservice/ItemGrants.h"
 #include "localservice/Population.h"
 #include "localservice/PromoCodes.h"
 #include "localservice/ServiceContext.h"
@@ -280,6 +281,13 @@ void LocalService::Stop() {
     m.ctx.reset();
     m.db.Close();
     m.port = 0;
+}
+
+bool LocalService::GrantItem(int64_t player, int tipo, int objeto, std::string_view source) {
+    if (!impl_->ctx) return false;
+    ServiceContext::Held hold(*impl_->ctx);
+    const auto r = ItemGrants::Grant(impl_->ctx->db(), player, tipo, objeto, source, impl_->ctx->Now());
+    return r == ItemGrants::Result::Granted || r == ItemGrants::Result::AlreadyOwned;
 }
 
 bool LocalService::running() const {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -29,6 +30,10 @@ public:
     // Non-empty when the last Start found its database damaged and made a new world: where the damaged
     // file was kept (the database path itself when it could not be kept and was removed).
     const std::string& rebuiltFrom() const;
+
+    // Gives a wardrobe item for nothing, as a prize the service decided (see ItemGrants); for tools and
+    // tests. True when the player owns it afterwards.
+    bool GrantItem(int64_t player, int tipo, int objeto, std::string_view source);
 
     // A request's method or path as it may be logged: control and non-ASCII bytes as \xNN.
     static std::string EscapeForLog(std::string_view text);

@@ -7,6 +7,7 @@
 
 #include "localservice/CommaWriter.h"
 #include "localservice/Players.h"
+#include "localservice/WardrobeStock.h"
 #include "platform/sql/Transaction.h"
 
 namespace bix::localservice {
@@ -42,8 +43,12 @@ std::string StyleRequests::Inventario(const FormFields& form) {
     return w.str();
 }
 
-// A grant (price 0) or a purchase: the item becomes owned and the price leaves the stored balance.
-// The reply is the new balance; an owned item or a short balance is refused.
+// A purchase at the wardrobe's own price. The client's "zanuis" must be the price the catalogue sets
+// for that entry (a client with a stale price is refused rather than charged something it did not
+// show), the stored balance must cover it, and the entry must be on sale: a code-only, unoffered,
+// unknown or already owned entry is refused. A zero price buys only what the catalogue gives free;
+// prizes are given by the service itself (ItemGrants), never by a client asking at price 0. The reply
+// is the new balance.
 std::string StyleRequests::CompraAvatar(const FormFields& form) {
     Database& db = ctx_.db();
     auto id = Players::FromForm(db, form, "idUser");
@@ -53,6 +58,11 @@ std::string StyleRequests::CompraAvatar(const FormFields& form) {
     if (!id || !IsCategory(tipo) || !objeto || *objeto < 0 || *objeto > 100000 || !zanuis || *zanuis < 0 ||
         *zanuis > INT32_MAX)
         return {};
+    const WardrobeCatalogue::Offer offer =
+        WardrobeCatalogue::Stock().Find(static_cast<int>(*tipo), static_cast<int>(*objeto));
+    const bool onSale =
+        offer.sale == WardrobeCatalogue::Sale::Priced || offer.sale == WardrobeCatalogue::Sale::Free;
+    if (!onSale || offer.zanuis != *zanuis) return kRefused;
     std::string reply;
     auto s = db.InTransaction([&]() -> SqlStatus {
         auto owned =
@@ -63,13 +73,13 @@ std::string StyleRequests::CompraAvatar(const FormFields& form) {
                                               [](const Row& r) { return r.Int64(0); });
         if (!balance || !balance->has_value())
             return balance ? SqlStatus::Fail(-1, "no player") : balance.status();
-        if (owned->has_value() || **balance < *zanuis) {
+        if (owned->has_value() || **balance < offer.zanuis) {
             reply = kRefused;
             return SqlStatus::Ok();
         }
-        int64_t left = **balance - *zanuis;
+        int64_t left = **balance - offer.zanuis;
         if (auto e = db.Execute("INSERT INTO inventory(player, tipo, objeto, precio, at) VALUES(?,?,?,?,?)",
-                                {*id, *tipo, *objeto, *zanuis, ctx_.Now()});
+                                {*id, *tipo, *objeto, int64_t{offer.zanuis}, ctx_.Now()});
             !e)
             return e;
         if (auto e = db.Execute("UPDATE players SET zanuis = ? WHERE id = ?", {left, *id}); !e) return e;

@@ -16,7 +16,8 @@ public:
     std::string UpdateAvatar(const FormFields& form);
     std::string Cosecha(const FormFields& form);
 
-    static constexpr const char* kRefused = "algo normal";  // already owned, or not enough zanuis
+    static constexpr const char* kRefused =
+        "algo normal";  // not on sale at that price, owned, or too few zanuis
     static constexpr int kCategories = 9;
     static constexpr double kBeanStep = 10800;  // a bean of value v ripens in (v + 1) steps
 

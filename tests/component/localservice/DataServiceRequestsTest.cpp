@@ -149,25 +149,45 @@ TEST_F(DataServiceRequests, WardrobeGrantsPurchasesAndInventory) {
                                               {"zanuis", std::to_string(price)}});
     };
     EXPECT_EQ(inventory(3), "vacio");
-    Post("/UserData/actualizarMonedero", {{"idUser", id}, {"zanuis", "1000"}});
+    Post("/UserData/actualizarMonedero", {{"idUser", id}, {"zanuis", "5000"}});
 
+    // The stock's prices: hair 0 free, hair 2 tier 2 (1000), hair 7 tier 4 (3500), hair 19 code only,
+    // island 1 tier 3 (2000), patch-1 entry 0 tier 3 and entry 2 tier 1 (500).
     struct Step {
         int tipo, objeto, price;
         const char* reply;
     };
     const Step steps[] = {
-        {3, 7, 0, "1000"},           // a free grant keeps the balance
-        {3, 2, 600, "400"},          // a purchase takes the price
-        {3, 7, 0, "algo normal"},    // already owned
-        {3, 9, 500, "algo normal"},  // not enough zanuis
-        {8, 1, 400, "0"},
+        {3, 0, 0, "5000"},                                         // a free entry keeps the balance
+        {3, 2, 0, "algo normal"},                                  // a zero price is no free pass
+        {3, 2, 600, "algo normal"},                                // nor is any price but the wardrobe's own
+        {3, 2, 1000, "4000"},                                      // the wardrobe's price leaves the balance
+        {3, 2, 1000, "algo normal"},                               // already owned
+        {3, 19, 0, "algo normal"},                                 // only a code gives it
+        {3, 21, 0, "algo normal"},                                 // past the list
+        {3, 7, 3500, "500"},         {8, 1, 2000, "algo normal"},  // not enough zanuis
+        {1, 0, 2000, "algo normal"}, {1, 2, 500, "0"},             // a price equal to the balance is bought
     };
     for (const auto& s : steps)
-        EXPECT_EQ(buy(s.tipo, s.objeto, s.price), s.reply) << s.tipo << "/" << s.objeto;
-    EXPECT_EQ(inventory(3), "2,7,");
-    EXPECT_EQ(inventory(8), "1,");
-    EXPECT_EQ(inventory(0), "vacio");
+        EXPECT_EQ(buy(s.tipo, s.objeto, s.price), s.reply) << s.tipo << "/" << s.objeto << " at " << s.price;
+    EXPECT_EQ(inventory(3), "0,2,7,");
+    EXPECT_EQ(inventory(1), "2,");
+    EXPECT_EQ(inventory(8), "vacio");
     EXPECT_EQ(Split(Post("/UserData/firstdata", {{"idUser", id}}))[1], "0");
+}
+
+TEST_F(DataServiceRequests, TheServiceGrantsPrizesItselfAndOnlyOnce) {
+    std::string id = CreateAnonymous();
+    const int64_t player = std::stoll(id);
+    EXPECT_TRUE(service_.GrantItem(player, 3, 19, "code")) << "a code-only hat";
+    EXPECT_TRUE(service_.GrantItem(player, 3, 19, "code")) << "owned already: still owned, not twice";
+    EXPECT_FALSE(service_.GrantItem(player, 3, 400, "code")) << "no such entry";
+    EXPECT_FALSE(service_.GrantItem(player, 12, 0, "code")) << "no such category";
+    EXPECT_EQ(Post("/Bixstyle/iventario", {{"idUser", id}, {"tipo", "3"}}), "19,");
+    EXPECT_EQ(
+        Post("/Bixstyle/compravatar", {{"idUser", id}, {"tipo", "3"}, {"objeto", "19"}, {"zanuis", "0"}}),
+        "algo normal");
+    EXPECT_EQ(Split(Post("/UserData/firstdata", {{"idUser", id}}))[1], "0") << "a grant costs nothing";
 }
 
 TEST_F(DataServiceRequests, BeanIsPlantedRipensAndIsCleared) {

@@ -74,11 +74,12 @@ TEST_F(ProfileSyncTest, AGrantedItemIsOwnedHereAndOnTheBackend) {
     std::vector<bool> granted;
     auto s =
         PlayFabController::OnGrantItemsToUser.Subscribe([&](bool ok, std::string) { granted.push_back(ok); });
-    b.GetSpinBixItem(3, 2, 0, "Pelo");
+    // At price 0 the service gives only what the wardrobe gives everyone: hair 0.
+    b.GetSpinBixItem(3, 0, 0, "Pelo");
     ASSERT_TRUE(RunUntil([&] { return !granted.empty(); }));
     ASSERT_TRUE(Settle());
     EXPECT_TRUE(granted[0]);
-    EXPECT_TRUE(b.stock_pelo[2].owned);
+    EXPECT_TRUE(b.stock_pelo[0].owned);
     EXPECT_EQ(b.items_owned, 1);
     EXPECT_EQ(Logros::_o->Find(16)->interacciones, 1);
 
@@ -87,29 +88,33 @@ TEST_F(ProfileSyncTest, AGrantedItemIsOwnedHereAndOnTheBackend) {
     backend().GetInventory();
     ASSERT_TRUE(RunUntil([&] { return inv.has_value(); }));
     ASSERT_EQ(inv->inventario.size(), 1u);
-    EXPECT_EQ(inv->inventario[0].ItemId, "cabeza_2");
+    EXPECT_EQ(inv->inventario[0].ItemId, "cabeza_0");
 
     // The data service lists it for the category, and a second grant of it is refused.
-    EXPECT_EQ(Post("/Bixstyle/iventario", {{"idUser", std::to_string(b.idbix)}, {"tipo", "3"}}), "2,");
-    b.stock_pelo[2].owned = false;
+    EXPECT_EQ(Post("/Bixstyle/iventario", {{"idUser", std::to_string(b.idbix)}, {"tipo", "3"}}), "0,");
+    b.stock_pelo[0].owned = false;
+    b.GetSpinBixItem(3, 0, 0, "Pelo");
+    ASSERT_TRUE(Settle());
+    EXPECT_FALSE(b.stock_pelo[0].owned) << "\"algo normal\" grants nothing";
+    // Nor does a zero price buy an item the wardrobe sells.
     b.GetSpinBixItem(3, 2, 0, "Pelo");
     ASSERT_TRUE(Settle());
-    EXPECT_FALSE(b.stock_pelo[2].owned) << "\"algo normal\" grants nothing";
+    EXPECT_FALSE(b.stock_pelo[2].owned);
     EXPECT_EQ(b.items_owned, 1);
 }
 
 TEST_F(ProfileSyncTest, TheInventoryMarksOwnedPositionsOfEachCategory) {
     int id = CreatePlayer();
     std::string who = std::to_string(id);
-    ASSERT_FALSE(
-        Post("/Bixstyle/compravatar", {{"idUser", who}, {"tipo", "8"}, {"objeto", "1"}, {"zanuis", "0"}})
-            .empty());
+    // Given by the service (a prize), taken free, and bought at the wardrobe's price.
+    ASSERT_TRUE(service.GrantItem(id, 8, 1, "prize"));
     ASSERT_FALSE(
         Post("/Bixstyle/compravatar", {{"idUser", who}, {"tipo", "3"}, {"objeto", "0"}, {"zanuis", "0"}})
             .empty());
-    ASSERT_FALSE(
-        Post("/Bixstyle/compravatar", {{"idUser", who}, {"tipo", "3"}, {"objeto", "2"}, {"zanuis", "0"}})
-            .empty());
+    Post("/UserData/actualizarMonedero", {{"idUser", who}, {"zanuis", "1000"}});
+    ASSERT_EQ(
+        Post("/Bixstyle/compravatar", {{"idUser", who}, {"tipo", "3"}, {"objeto", "2"}, {"zanuis", "1000"}}),
+        "0");
     Bix& b = LoadedProfile(id);
     EXPECT_TRUE(b.stock_isla[1].owned);
     EXPECT_FALSE(b.stock_isla[0].owned);

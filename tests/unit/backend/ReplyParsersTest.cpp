@@ -217,7 +217,16 @@ TEST(PurchaseReply, RefusalFailureOrGrant) {
                  {" \n", PurchaseReply::Failed},
                  {"algo normal", PurchaseReply::Refused},
                  {"algo normal\n", PurchaseReply::Refused},
-                 {"ok", PurchaseReply::Granted},
-                 {"1", PurchaseReply::Granted}};
+                 {"ok", PurchaseReply::Failed},  // a grant carries the new balance; other text is no grant
+                 {"-5", PurchaseReply::Failed},
+                 {"12.5", PurchaseReply::Failed},
+                 {"99999999999", PurchaseReply::Failed},
+                 {"<html>", PurchaseReply::Failed},
+                 {"1", PurchaseReply::Granted},
+                 {"0", PurchaseReply::Granted},
+                 {"4500\n", PurchaseReply::Granted}};
     for (const auto& c : cases) EXPECT_EQ(ParsePurchaseReply(c.text), c.want) << c.text;
+    EXPECT_EQ(PurchaseBalance("4500\n"), 4500);
+    EXPECT_EQ(PurchaseBalance("0"), 0);
+    EXPECT_FALSE(PurchaseBalance("algo normal"));
 }
