@@ -22,29 +22,16 @@
 #include "platform/render/Sprite.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/LocalizedLabel.h"
+#include "scenes/MenuKit.h"
 #include "scenes/ScreenServices.h"
 
 namespace bix {
 namespace {
+using menukit::Art;
+using menukit::Node;
+using menukit::Text;
 
 const Color kInk = Color::FromHex(ScreenServices::kInk);
-
-GameObject& Node(const std::string& name, Transform& parent, Vector2 pos) {
-    GameObject& go = World::Get().Create(name, &parent);
-    go.transform().localPosition = Vector3(pos.x, pos.y, 0);
-    return go;
-}
-Sprite& Art(GameObject& go, const std::string& path, Vector2 size, int order) {
-    auto& s = go.Add<Sprite>(path, size);
-    s.sortingOrder = order;
-    return s;
-}
-Label& Text(GameObject& go, const std::string& text, float px, Color c, int order, bool bold = true) {
-    auto& l = go.Add<Label>(text, px, c);
-    l.sortingOrder = order;
-    if (bold) l.style = FontStyle::Bold;
-    return l;
-}
 
 // The persistent services of the whole run; a later boot keeps the first ones.
 void PersistentServices(Scene& scene) {
@@ -86,14 +73,14 @@ GameObject& BootPopUp(Transform& ui, pass_to_islands& splash, Restart& restart) 
     splash.Mantenimiento = icon("Mantenimiento", "UI/Pop/icon_maintenance.svg", {320, 320});
     splash.Actualizacion = icon("Actualizacion", "UI/Pop/icon_update.svg", {260, 320});
     splash.ErrorServer = icon("ErrorServer", "UI/Pop/icon_servererror.svg", {360, 285});
-    Label& title = Text(Node("Title", popUp.transform(), {0, 470}), "", 62, kInk, 420);
+    Label& title = Text(Node("Title", popUp.transform(), {0, 470}), "", 62, kInk, 420, 0, true);
     title.maxWidth = 780;
     title.shrinkToFit = true;
     title.maxHeight = 90;
-    Label& sub = Text(Node("Subtitle", popUp.transform(), {0, 20}), "", 46, kInk, 420);
+    Label& sub = Text(Node("Subtitle", popUp.transform(), {0, 20}), "", 46, kInk, 420, 0, true);
     sub.maxWidth = 760;
     Label& body =
-        Text(Node("Body", popUp.transform(), {0, -130}), "", 38, Color::FromHex("#5C577A"), 420, false);
+        Text(Node("Body", popUp.transform(), {0, -130}), "", 38, Color::FromHex("#5C577A"), 420, 0, false);
     body.maxWidth = 740;
     body.maxHeight = 200;
     body.shrinkToFit = true;
@@ -103,7 +90,8 @@ GameObject& BootPopUp(Transform& ui, pass_to_islands& splash, Restart& restart) 
     Art(button, "UI/Pop/btn_primary.svg", {560, 170}, 420);
     button.Add<TapArea>(TapArea::Shape::Box, Vector2{560, 170});
     button.Add<Button>().AddOnClick(restart, "FOO");
-    splash.txt_boton = Text(Node("Caption", button.transform(), {0, 8}), "", 56, Color::white(), 421);
+    splash.txt_boton =
+        Text(Node("Caption", button.transform(), {0, 8}), "", 56, Color::white(), 421, 0, true);
     popUp.SetActive(false);
     return popUp;
 }
@@ -113,7 +101,7 @@ GameObject& LoadingScreen(Transform& ui) {
     auto& load = loading.Add<Load>();
     Art(Node("Card", loading.transform(), {0, 0}), "UI/Loading/loading_card.svg", {920, 420}, 20);
     GameObject& caption = Node("Caption", loading.transform(), {0, 90});
-    Text(caption, "", 54, kInk, 22);
+    Text(caption, "", 54, kInk, 22, 0, true);
     caption.Add<LocalizedLabel>("Splash/Loading");
     GameObject& back = Node("BackFill", loading.transform(), {0, -30});
     Art(back, "UI/Loading/bar_back.svg", {820, 100}, 21);
@@ -124,7 +112,7 @@ GameObject& LoadingScreen(Transform& ui) {
     fs.preserveAspect = false;
     load.Fill = fill;
     load.BackFill = back;
-    load.percentil = Text(Node("Percent", loading.transform(), {0, -120}), "0%", 46, kInk, 22);
+    load.percentil = Text(Node("Percent", loading.transform(), {0, -120}), "0%", 46, kInk, 22, 0, true);
     loading.SetActive(false);
     return loading;
 }
@@ -169,7 +157,7 @@ void BuildBootScene(Scene& scene) {
     bob.PlayForward();
 
     GameObject& tip = Node("Tip", splashGo.transform(), {0, -860});
-    Label& tipText = Text(tip, "", 40, Color::white(), 8);
+    Label& tipText = Text(tip, "", 40, Color::white(), 8, 0, true);
     tipText.maxWidth = 900;
     tipText.shadowColor = Color(0.18f, 0.16f, 0.31f, 0.6f);
     auto& fade = tip.Add<TweenAlpha>();
@@ -179,7 +167,7 @@ void BuildBootScene(Scene& scene) {
     tip.Add<SplashMessages>();
 
     GameObject& slow = Node("SlowLoad", splashGo.transform(), {0, -370});
-    Text(slow, "", 34, Color::white(), 8, false).maxWidth = 900;
+    Text(slow, "", 34, Color::white(), 8, 0, false).maxWidth = 900;
     slow.Add<LocalizedLabel>("Splash/SlowLoad");
     splash.SlowLoad_warning = slow;
 

@@ -1,5 +1,6 @@
 #pragma once
-// The few calls every menu page builder puts its objects together with.
+// The few calls every scene builder puts its objects together with. (The clipped scroll view is in
+// MenuScroll.h: the engine's Clip component and the audio clip name cannot share a file.)
 #include <string>
 
 #include "platform/core/Color.h"
@@ -7,12 +8,10 @@
 #include "platform/core/Math.h"
 #include "platform/core/World.h"
 #include "platform/input/TapArea.h"
-#include "platform/render/Clip.h"
 #include "platform/render/Label.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/LocalizedLabel.h"
-#include "platform/ui/ScrollView.h"
 
 namespace bix::menukit {
 
@@ -23,7 +22,7 @@ inline GameObject& Node(const std::string& name, Transform& parent, Vector2 pos)
     go.transform().localPosition = Vector3(pos.x, pos.y, 0);
     return go;
 }
-inline Sprite& Art(GameObject& go, const std::string& path, Vector2 size, int order, int layer) {
+inline Sprite& Art(GameObject& go, const std::string& path, Vector2 size, int order = 0, int layer = 0) {
     auto& s = go.Add<Sprite>(path, size);
     s.sortingOrder = order;
     s.sortingLayer = layer;
@@ -56,14 +55,6 @@ inline Label& FitIn(Label& l, float maxWidth, float maxHeight) {
     l.maxHeight = maxHeight;
     l.shrinkToFit = true;
     return l;
-}
-// A scroll view clipped to its window, which also takes the drags.
-inline ScrollView& ClippedScroll(GameObject& go, Vector2 size, int order, int layer) {
-    auto& view = go.Add<ScrollView>();
-    auto& clip = go.GetComponent<Clip>() ? *go.GetComponent<Clip>() : go.Add<Clip>();
-    clip.size = size;
-    Tap(go, size, order, layer);
-    return view;
 }
 inline Button& Clickable(GameObject& go, Vector2 size, int order, int layer, Component& target,
                          const std::string& method) {

@@ -45,6 +45,7 @@
 #include "platform/ui/Table.h"
 #include "scenes/HomePage.h"
 #include "scenes/MenuKit.h"
+#include "scenes/MenuScroll.h"
 #include "scenes/ShopPage.h"
 
 namespace bix {

@@ -27,10 +27,14 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/LocalizedLabel.h"
 #include "platform/ui/ScrollView.h"
+#include "scenes/MenuKit.h"
 
 namespace bix::OnboardingScreens {
 
 namespace {
+using menukit::Art;
+using menukit::Node;
+using menukit::Text;
 const Color kInk = Color::FromHex("#2B2350");
 const Color kInkSoft = Color::FromHex("#5C577A");
 const Color kCream = Color::FromHex("#FFF6E5");
@@ -46,16 +50,6 @@ const Color kShadow(0, 0, 0, 0.25f);
 constexpr int kOverlay = 200;
 constexpr int kLanguage = 600;
 
-GameObject& Node(const std::string& name, Transform& parent, Vector2 pos) {
-    GameObject& go = World::Get().Create(name, &parent);
-    go.transform().localPosition = Vector3(pos.x, pos.y, 0);
-    return go;
-}
-Sprite& Art(GameObject& go, const std::string& path, Vector2 size, int order) {
-    auto& s = go.Add<Sprite>(path, size);
-    s.sortingOrder = order;
-    return s;
-}
 Sprite& Stretched(GameObject& go, const std::string& path, Vector2 size, int order, Color c, float slice) {
     Sprite& s = Art(go, path, size, order);
     s.preserveAspect = false;
@@ -63,15 +57,9 @@ Sprite& Stretched(GameObject& go, const std::string& path, Vector2 size, int ord
     s.color = c;
     return s;
 }
-Label& Text(GameObject& go, const std::string& text, float px, Color c, int order, bool bold) {
-    auto& l = go.Add<Label>(text, px, c);
-    l.sortingOrder = order;
-    if (bold) l.style = FontStyle::Bold;
-    return l;
-}
 Label& Term(GameObject& go, const std::string& term, float px, Color c, int order, bool bold,
             float width = 0) {
-    Label& l = Text(go, "", px, c, order, bold);
+    Label& l = Text(go, "", px, c, order, 0, bold);
     go.Add<LocalizedLabel>(term);
     if (width > 0) l.maxWidth = width;
     return l;
@@ -153,7 +141,7 @@ GameObject& LanguagePanel(Transform& ui) {
     Art(Node("Globe", panel.transform(), {0, 470}), "Onboarding/globe.svg", {260, 260}, kLanguage + 2);
     // Before a choice the title speaks every language.
     Label& t = Text(Node("Title", panel.transform(), {0, 280}), "Idioma · Language\nJęzyk · Lingua", 54, kInk,
-                    kLanguage + 2, true);
+                    kLanguage + 2, 0, true);
     t.maxWidth = 800;
     struct Choice {
         const char* name;
@@ -180,7 +168,7 @@ GameObject& LanguagePanel(Transform& ui) {
         });
         Art(Node("Flag", b.transform(), {-240, 2}), std::string("Onboarding/") + c.flag + ".svg", {120, 84},
             kLanguage + 4);
-        Text(Node("Label", b.transform(), {40, 6}), c.label, 50, Color::white(), kLanguage + 4, true)
+        Text(Node("Label", b.transform(), {40, 6}), c.label, 50, Color::white(), kLanguage + 4, 0, true)
             .shadowColor = kShadow;
     }
     panel.SetActive(false);
@@ -247,7 +235,7 @@ InputField& Field(const std::string& name, Transform& parent, Vector2 pos, const
     GameObject& field = Node(name, parent, pos);
     Stretched(field, "Onboarding/input.svg", {760, 120}, order, Color::white(), 60);
     Tap(field, {760, 120}, order + 3);
-    Label& typed = Text(Node("Text", field.transform(), {0, 4}), "", 42, kInk, order + 1, true);
+    Label& typed = Text(Node("Text", field.transform(), {0, 4}), "", 42, kInk, order + 1, 0, true);
     typed.maxWidth = 700;
     auto& input = field.Add<InputField>();
     input.label = typed;
@@ -349,7 +337,7 @@ Label& ChoiceButton(const std::string& name, Transform& parent, Vector2 pos, con
         btn.AddOnClick(std::move(click));
     else
         btn.AddOnClick(target, method);
-    return Text(Node("Value", b.transform(), {0, 4}), "--", 38, kInk, order + 1, true);
+    return Text(Node("Value", b.transform(), {0, 4}), "--", 38, kInk, order + 1, 0, true);
 }
 GameObject& SignupForm(Transform& ui, IGTutoController& ctrl) {
     const int o = kOverlay + 60;
@@ -435,7 +423,7 @@ GameObject& SignupForm(Transform& ui, IGTutoController& ctrl) {
              34, kInk, o + 4, true);
     }
     form.date_label =
-        Text(Node("Chosen", date.transform(), {0, -80}), "-- / -- / ----", 38, kInk, o + 3, true);
+        Text(Node("Chosen", date.transform(), {0, -80}), "-- / -- / ----", 38, kInk, o + 3, 0, true);
     form.date_errorLog = ErrorLine("DateError", p2.transform(), {0, 200}, o + 3);
     form.pais_label =
         ChoiceButton("Country", p2.transform(), {0, 80}, "Welcome/pais", o + 3, form, "OpenPais");
@@ -483,7 +471,7 @@ GameObject& SignupForm(Transform& ui, IGTutoController& ctrl) {
         row.Add<Button>().AddOnClick([pickerRef, index] {
             if (pickerRef) pickerRef->Choose(index);
         });
-        Text(Node("Text", row.transform(), {0, 4}), "", 38, kInk, po + 3, true).maxWidth = 760;
+        Text(Node("Text", row.transform(), {0, 4}), "", 38, kInk, po + 3, 0, true).maxWidth = 760;
         return row;
     };
     form.picker = list;
@@ -549,7 +537,7 @@ GameObject& Cage(Transform& ui, IGTutoController& ctrl) {
     GameObject& field = Node("Field", name.transform(), {0, 70});
     Stretched(field, "Onboarding/input.svg", {780, 130}, kOverlay + 21, Color::white(), 60);
     Tap(field, {780, 130}, kOverlay + 24);
-    Label& typed = Text(Node("Text", field.transform(), {0, 4}), "", 48, kInk, kOverlay + 22, true);
+    Label& typed = Text(Node("Text", field.transform(), {0, 4}), "", 48, kInk, kOverlay + 22, 0, true);
     auto& input = field.Add<InputField>();
     input.label = typed;
     input.characterLimit = 14;
@@ -578,7 +566,7 @@ GameObject& MainScene(Transform& ui, IGTutoController& ctrl) {
     Rig(Node("Bix", root.transform(), {0, 80}), kOverlay - 19);
     GameObject& plate = Node("NamePlate", root.transform(), {0, -290});
     Stretched(plate, "ui/button.svg", {420, 100}, kOverlay - 18, kPurple, 50);
-    Label& n = Text(Node("Name", plate.transform(), {0, 4}), "", 44, Color::white(), kOverlay - 17, true);
+    Label& n = Text(Node("Name", plate.transform(), {0, 4}), "", 44, Color::white(), kOverlay - 17, 0, true);
     n.shadowColor = kShadow;
     ctrl.name_Player = n;
     root.SetActive(false);
@@ -650,7 +638,7 @@ GameObject& EndPop(Transform& ui, IGTutoController& ctrl) {
     t.shrinkToFit = true;
     Art(Node("Trophy", root.transform(), {0, 290}), "Onboarding/trophy.svg", {360, 360}, kOverlay + 52);
     Art(Node("Badge", root.transform(), {150, 190}), "UI/TopBar/level_badge.svg", {170, 170}, kOverlay + 53);
-    Text(Node("Level", root.transform(), {150, 190}), "2", 70, Color::white(), kOverlay + 54, true)
+    Text(Node("Level", root.transform(), {150, 190}), "2", 70, Color::white(), kOverlay + 54, 0, true)
         .shadowColor = kShadow;
     Label& d = Term(Node("Desc", root.transform(), {0, 20}), "Onboarding/end_desc", 40, kInk, kOverlay + 52,
                     false, 820);
@@ -659,7 +647,8 @@ GameObject& EndPop(Transform& ui, IGTutoController& ctrl) {
     GameObject& rewards = Node("Rewards", root.transform(), {0, -300});
     rewards.transform().localPosition = Vector3(0, -110, 0);
     Art(Node("Coin", rewards.transform(), {-90, 0}), "ui/coin.svg", {90, 90}, kOverlay + 53);
-    last.counter = Text(Node("Counter", rewards.transform(), {50, 4}), "0/25", 50, kInk, kOverlay + 53, true);
+    last.counter =
+        Text(Node("Counter", rewards.transform(), {50, 4}), "0/25", 50, kInk, kOverlay + 53, 0, true);
     Label& offer = Term(Node("Offer", root.transform(), {0, -230}), "Onboarding/end_offer", 34, kInkSoft,
                         kOverlay + 52, false, 820);
     offer.maxHeight = 100;

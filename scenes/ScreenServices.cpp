@@ -28,30 +28,18 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/LocalizedLabel.h"
 #include "platform/ui/ScrollView.h"
+#include "scenes/MenuKit.h"
 
 namespace bix::ScreenServices {
 
 namespace {
+using menukit::Art;
+using menukit::Node;
+using menukit::Text;
 const Color kInkColor = Color::FromHex(kInk);
 
-GameObject& Node(const std::string& name, Transform& parent, Vector2 pos) {
-    GameObject& go = World::Get().Create(name, &parent);
-    go.transform().localPosition = Vector3(pos.x, pos.y, 0);
-    return go;
-}
-Sprite& Art(GameObject& go, const std::string& path, Vector2 size, int order = 0) {
-    auto& s = go.Add<Sprite>(path, size);
-    s.sortingOrder = order;
-    return s;
-}
-Label& Text(GameObject& go, const std::string& text, float px, Color c, int order, bool bold = false) {
-    auto& l = go.Add<Label>(text, px, c);
-    l.sortingOrder = order;
-    if (bold) l.style = FontStyle::Bold;
-    return l;
-}
 Label& Term(GameObject& go, const std::string& term, float px, Color c, int order, bool bold = false) {
-    Label& l = Text(go, "", px, c, order, bold);
+    Label& l = Text(go, "", px, c, order, 0, bold);
     go.Add<LocalizedLabel>(term);
     return l;
 }
@@ -114,13 +102,13 @@ GameObject& TopBar(Transform& uiRoot) {
         tw.duration = 0.4f;
         tw.curve = AnimationCurve::EaseOut();
         b.fill = &tw;
-        b.small = &Text(Node("Text", g.transform(), {42, 20}), "", 38, kInkColor, 54, true);
+        b.small = &Text(Node("Text", g.transform(), {42, 20}), "", 38, kInkColor, 54, 0, true);
         return b;
     };
 
     // Experience and level, left.
     Block exp = block("Exp", -336, "UI/TopBar/level_badge.svg", "#8E5BD9");
-    exp.big = &Text(Node("Level", exp.root->transform(), {-112, 0}), "0", 48, Color::white(), 55, true);
+    exp.big = &Text(Node("Level", exp.root->transform(), {-112, 0}), "0", 48, Color::white(), 55, 0, true);
     exp.big->shadowColor = Color(0, 0, 0, 0.35f);
     exp.root->Add<TapArea>(TapArea::Shape::Box, Vector2{320, 120});
     auto& info = exp.root->Add<InfoPop_trigger>();
@@ -137,7 +125,7 @@ GameObject& TopBar(Transform& uiRoot) {
     GameObject& shieldIcon = Node("Shield", lives.root->transform(), {-112, 2});
     Art(shieldIcon, "ui/shield.svg", {112, 112}, 53);
     shieldIcon.SetActive(false);
-    lives.big = &Text(Node("Count", lives.root->transform(), {-112, 4}), "", 50, Color::white(), 55, true);
+    lives.big = &Text(Node("Count", lives.root->transform(), {-112, 4}), "", 50, Color::white(), 55, 0, true);
     lives.big->shadowColor = Color(0, 0, 0, 0.35f);
     Tappable(*lives.root, {320, 120}, ui, "goShopShields");
     ui.heart_anim = Pulse(*lives.root);
@@ -153,7 +141,7 @@ GameObject& TopBar(Transform& uiRoot) {
     Art(Node("Slot", carrots.transform(), {0, 0}), "UI/TopBar/slot.svg", {320, 110}, 51);
     Art(Node("Icon", carrots.transform(), {-112, 2}), "ui/coin.svg", {108, 108}, 53);
     GameObject& count = Node("Carrots", carrots.transform(), {10, 2});
-    Text(count, "0", 46, kInkColor, 54, true);
+    Text(count, "0", 46, kInkColor, 54, 0, true);
     auto& roll = count.Add<NumberLabel_anim>();
     roll.time = 1.0f;
     Art(Node("Plus", carrots.transform(), {118, 2}), "UI/TopBar/plus.svg", {64, 64}, 54);
@@ -173,7 +161,7 @@ GameObject& Tooltip(Transform& uiRoot) {
     Art(Node("Pointer", tip.transform(), {0, 26}), "UI/Tooltip/pointer.svg", {80, 60}, 301);
     GameObject& box = Node("Box", tip.transform(), {0, 160});
     Art(box, "UI/Tooltip/box.svg", {640, 220}, 300);
-    Label& text = Text(Node("Text", box.transform(), {0, 4}), "", 38, kInkColor, 302);
+    Label& text = Text(Node("Text", box.transform(), {0, 4}), "", 38, kInkColor, 302, 0, false);
     text.maxWidth = 560;
     text.maxHeight = 170;
     text.shrinkToFit = true;
@@ -232,12 +220,13 @@ void LevelsPopup(GameObject& panel) {
         pop.duration = 0.25f;
         pop.curve = AnimationCurve::EaseOut();
         lc.twn_icoExp = pop;
-        lc.txt_Nivel = Text(Node("Level", badge.transform(), {0, 0}), "", 52, Color::white(), 412, true);
-        Label& name = Text(Node("Name", card.transform(), {-200, 62}), "", 44, kInkColor, 412, true);
+        lc.txt_Nivel = Text(Node("Level", badge.transform(), {0, 0}), "", 52, Color::white(), 412, 0, true);
+        Label& name = Text(Node("Name", card.transform(), {-200, 62}), "", 44, kInkColor, 412, 0, true);
         name.align = Label::Align::Left;
         name.pivot = {0, 0.5f};
         lc.txt_name = name;
-        Label& desc = Text(Node("Desc", card.transform(), {-200, 2}), "", 30, Color::FromHex("#5C577A"), 412);
+        Label& desc =
+            Text(Node("Desc", card.transform(), {-200, 2}), "", 30, Color::FromHex("#5C577A"), 412, 0, false);
         desc.align = Label::Align::Left;
         desc.pivot = {0, 0.5f};
         desc.maxWidth = 560;
@@ -252,7 +241,7 @@ void LevelsPopup(GameObject& panel) {
         bar.curve = AnimationCurve::EaseOut();
         lc.twn_barrita = bar;
         lc.txt_barrita =
-            Text(Node("Figures", card.transform(), {60, -72}), "", 30, Color::white(), 413, true);
+            Text(Node("Figures", card.transform(), {60, -72}), "", 30, Color::white(), 413, 0, true);
         lc.txt_barrita->shadowColor = Color::FromHex("#2B2350");
         GameObject& done = Node("Achieved", card.transform(), {360, 60});
         Art(done, "UI/Levels/achieved.svg", {96, 96}, 413);
@@ -316,7 +305,7 @@ GameObject& PopLayer(Transform& uiRoot) {
             l.maxWidth = 760;
             Art(Node("Badge", panel.transform(), {0, -120}), "UI/TopBar/level_badge.svg", {220, 220}, 420);
             lock.txt_nivel =
-                Text(Node("Level", panel.transform(), {0, -120}), "", 80, Color::white(), 421, true);
+                Text(Node("Level", panel.transform(), {0, -120}), "", 80, Color::white(), 421, 0, true);
         }
         if (i == 10) LevelsPopup(panel);
         manager.pops.emplace_back(panel);
@@ -341,14 +330,14 @@ void BuildLevelUpNotice(GameObject& root) {
     spin.curve = AnimationCurve::EaseInOut();
     spin.PlayForward();
     notif.lvl_generic = rays;
-    notif.level_no = Text(Node("Level", rays.transform(), {0, -10}), "", 110, Color::white(), 412, true);
+    notif.level_no = Text(Node("Level", rays.transform(), {0, -10}), "", 110, Color::white(), 412, 0, true);
     notif.level_no->shadowColor = Color::FromHex("#2B2350");
     GameObject& ribbon = Node("Ribbon", root.transform(), {0, 560});
     Art(ribbon, "UI/Pop/ribbon.svg", {820, 190}, 420);
     Term(Node("Title", ribbon.transform(), {0, 16}), "PopUps/LvlUp_Title", 60, Color::white(), 421, true);
     Term(Node("RewardText", root.transform(), {-70, -300}), "PopUps/LvlUp_Reward", 46, kInkColor, 420, true);
     Art(Node("Coin", root.transform(), {120, -300}), "ui/coin.svg", {90, 90}, 420);
-    Text(Node("Amount", root.transform(), {240, -300}), "500", 54, Color::FromHex("#E8A400"), 420, true);
+    Text(Node("Amount", root.transform(), {240, -300}), "500", 54, Color::FromHex("#E8A400"), 420, 0, true);
     GameObject& collect = Node("Collect", root.transform(), {0, -500});
     Art(collect, "UI/Pop/btn_primary.svg", {560, 170}, 420);
     Term(Node("Caption", collect.transform(), {0, 8}), "PopUps/btn_Recoger", 56, Color::white(), 421, true);

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/profile/Bix.h"
+#include "core/profile/ProfileLinks.h"
 #include "core/profile/ProfileRemote.h"
 #include "platform/core/AtomicFile.h"
 #include "platform/core/GameObject.h"
@@ -28,6 +29,15 @@ void Logros::Awake() {
     std::stable_sort(logros.begin(), logros.end(),
                      [](const Logro& a, const Logro& b) { return a.sort < b.sort; });
     for (auto& l : logros) l.ctrl = Ref<Logros>(this);
+    // The profile below asks through these; they reach whichever manager is in charge then.
+    ProfileLinks& links = ProfileLinks::Get();
+    links.loadableLogros = [] { return _o ? _o->CountLoadable() : 0; };
+    links.itemsOwned = [](int owned) {
+        if (Logro* l = _o ? _o->Find(16) : nullptr) {
+            l->interacciones = owned;
+            l->update();
+        }
+    };
 }
 
 Logro* Logros::Find(int id) {

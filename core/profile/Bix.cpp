@@ -4,10 +4,10 @@
 #include <charconv>
 #include <cmath>
 
-#include "core/achievements/Logros.h"
 #include "core/catalogue/GamesCatalogue.h"
 #include "core/profile/LevelTable.h"
 #include "core/profile/NoticationController.h"
+#include "core/profile/ProfileLinks.h"
 #include "core/save/DeadlineText.h"
 #include "core/save/OfflineSqlScript.h"
 #include "core/save/TimeController.h"
@@ -16,7 +16,6 @@
 #include "core/startup/SceneNames.h"
 #include "core/ui/AudioController.h"
 #include "core/ui/ScreenHooks.h"
-#include "core/ui/TopUI.h"
 #include "platform/anim/TweenPosition.h"
 #include "platform/app/Settings.h"
 #include "platform/core/GameObject.h"
@@ -435,9 +434,21 @@ void Bix::Awake() {
     if (!ClaimSingleton(_bix)) return;
     DontDestroyOnLoad(gameObject());
     remote_ = ProfileRemote::Create(*this);
+    // The save below reads the profile through this view while the profile lives.
+    OfflineSqlScript::profile = {
+        [this] { return get_max(); },
+        [this] { return get_vidas(); },
+        [this] { return get_id(); },
+        [this] { LoadData(); },
+        [this](const std::string& alias) { alias_name = alias; },
+    };
     for (auto& g : tha_games) g.isUnlocked = false;
     sceneLoaded_ = SceneManager::sceneLoaded().Subscribe(this, [this](int index) { OnSceneLoaded(index); });
     Invoke("Init", 0.25f);
+}
+
+void Bix::OnDestroy() {
+    if (_bix.get() == this) OfflineSqlScript::profile = {};
 }
 
 void Bix::Init() {
@@ -453,7 +464,8 @@ void Bix::Init() {
     exp_pendiente = 0;
     // The capacity reached last time, so the lives rebuilt before the experience is read are not cut.
     max = std::clamp(Prefs::GetInt("max_vida", 3), 3, 5);
-    init_steps_no = CountInitStepsNo(tha_games, Logros::_o ? Logros::_o->CountLoadable() : 0);
+    const auto& loadable = ProfileLinks::Get().loadableLogros;
+    init_steps_no = CountInitStepsNo(tha_games, loadable ? loadable() : 0);
     items_owned = 0;
     items_total = 0;
     status = "not_init";
@@ -552,8 +564,7 @@ void Bix::OnApplicationPause(bool paused) {
     auto away = OutTime::Away(Prefs::GetString("OutTime"), Time::UtcNow());
     // An unreadable leaving time is treated as a short absence: reload the data, keep the scene.
     if (away && OutTime::IsLongAbsence(*away)) {
-        if (TopUI* bar = TopUI::_ui.get())
-            if (TweenPosition* slide = bar->this_tween.get()) slide->PlayReverse();
+        if (const auto& slideOut = ScreenHooks::Get().topBarSlideOut) slideOut();
         SceneManager::LoadScene(kBootScene);
     } else {
         LoadData();
@@ -579,19 +590,7 @@ void Bix::ActivarCollidersMenuInferior() {
     for (const char* square : {"Shop_square", "Stats_square", "Home_square", "Games_square", "Events_square"})
         if (GameObject* go = FindAnywhere(square))
             if (auto* tap = go->GetComponent<TapArea>()) tap->set_enabled(true);  // what the dock's taps hit
-    TopUI* bar = TopUI::_ui.get();
-    if (!bar) return;
-    for (Transform* c : bar->transform().children()) {
-        GameObject& child = c->gameObject();
-        if (!child.activeSelf()) child.SetActive(true);
-    }
-    if (GameObject* carrots = ChildNamed(bar->gameObject(), "Carrots"); carrots && carrots->activeSelf())
-        for (Transform* c : carrots->transform().children())
-            if (c->gameObject().name == "Carrots" && !c->gameObject().activeSelf())
-                c->gameObject().SetActive(true);
-    const auto& keepOut = ScreenHooks::Get().menuKeepsTopBarOut;
-    if (TweenPosition* slide = bar->this_tween.get())
-        if (slide->value() != slide->to && !(keepOut && keepOut())) slide->PlayForward();
+    if (const auto& showAll = ScreenHooks::Get().topBarShowAll) showAll();
 }
 
 Routine Bix::LanzarActivacionColliders() {
@@ -634,14 +633,8 @@ void Bix::CompleteInitSteps() {
 void Bix::Logro16_retroactive() {
     if (items_loaded) return;
     items_loaded = true;
-    if (Logros::_o)
-        if (Logro* l = Logros::_o->Find(16)) {
-            l->interacciones = items_owned;
-            if (items_owned < 0) items_loaded = false;
-            l->update();
-            return;
-        }
-    if (items_owned < 0) items_loaded = false;
+    if (const auto& counted = ProfileLinks::Get().itemsOwned) counted(items_owned);
+    items_loaded = items_owned >= 0;  // an unknown count is read again next time
 }
 
 }  // namespace bix

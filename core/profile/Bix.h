@@ -152,6 +152,7 @@ public:
 
     // Start-up and resume.
     void Awake() override;
+    void OnDestroy() override;
     void Init();
     void LoadData();
     void OnApplicationPause(bool paused) override;

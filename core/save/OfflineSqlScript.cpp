@@ -2,7 +2,6 @@
 
 #include <filesystem>
 
-#include "core/profile/Bix.h"
 #include "core/save/DeadlineText.h"
 #include "core/save/TimeController.h"
 #include "platform/core/Log.h"
@@ -39,13 +38,16 @@ std::string NowText() {
 }
 
 int ProfileMax() {
-    return Bix::_bix ? Bix::_bix->get_max() : 3;
+    const auto& f = OfflineSqlScript::profile.maxLives;
+    return f ? f() : 3;
 }
 int ProfileVidas() {
-    return Bix::_bix ? Bix::_bix->get_vidas() : 3;
+    const auto& f = OfflineSqlScript::profile.lives;
+    return f ? f() : 3;
 }
 int ProfileId() {
-    return Bix::_bix ? Bix::_bix->get_id() : -1;
+    const auto& f = OfflineSqlScript::profile.accountId;
+    return f ? f() : -1;
 }
 }  // namespace
 
@@ -218,8 +220,8 @@ SqlStatus OfflineSqlScript::GuardarData(int thyid, const std::string& thyalias, 
             {thyid, thyalias, ProfileMax(), escudo, NowText()});
     });
     // Reload from what is stored now: the new row, or the account that was already there.
-    if (s && Bix::_bix)
-        Bix::_bix->LoadData();
+    if (s && profile.reload)
+        profile.reload();
     else if (s)
         RememberAccount(thyid, thyalias);
     return s;
@@ -237,7 +239,7 @@ SqlStatus OfflineSqlScript::ActualizarData(int thyid, const std::string& thyalia
             "?",
             {thyid, thyalias, ProfileVidas(), escudo, lives, thyid});
     });
-    if (Bix::_bix) Bix::_bix->alias_name = thyalias;
+    if (profile.aliasChanged) profile.aliasChanged(thyalias);
     return s;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -17,12 +18,23 @@ struct SaveDamage {
     bool livesRecovered;    // the lives deadline could be read from the damaged file
 };
 
+// What the save reads of the profile, which sits above it: filled by the profile while it lives;
+// an empty entry gives the value a save without a profile uses.
+struct SaveProfileView {
+    std::function<int()> maxLives;   // 3 without a profile
+    std::function<int()> lives;      // 3 without a profile
+    std::function<int()> accountId;  // -1 without a profile
+    std::function<void()> reload;    // the profile reads the save again (after a new account row)
+    std::function<void(const std::string&)> aliasChanged;
+};
+
 // The local save: the User row and the Cheats mirror in a small SQLite file in the data folder.
 // Every write is its own transaction; a failure is logged and reported, never thrown.
 class OfflineSqlScript : public Component {
 public:
     static constexpr const char* kFileName = "bix_save.db";
     static inline Ref<OfflineSqlScript> _OfflineSave;
+    static inline SaveProfileView profile;
 
     explicit OfflineSqlScript(bool reset_ = false, std::string path = {});
 

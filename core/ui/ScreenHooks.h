@@ -13,6 +13,10 @@ struct ScreenHooks {
     std::function<void()> homeLogrosPop;
     // Home page: back from the rankings view to the profile view (a locked dock button's notice).
     std::function<void()> homeRankingsOut;
+    // Top bar: slide out of view (the app back after a long absence); show every part of it again and
+    // slide it in, unless the page in view keeps it out.
+    std::function<void()> topBarSlideOut;
+    std::function<void()> topBarShowAll;
     // Menu pager: re-activate the page on show; go to the shop page scrolled to zanuis or to lives.
     std::function<void()> menuCurrActivator;
     std::function<void()> menuGoShopZanuis;

@@ -41,7 +41,30 @@ const MethodTable& TopUI::Methods() const {
 
 void TopUI::Awake() {
     transform().localPosition = Vector3(0, 5, 0);
-    ClaimSingleton(_ui);
+    if (!ClaimSingleton(_ui)) return;
+    // The profile below reaches the bar through these.
+    ScreenHooks& hooks = ScreenHooks::Get();
+    hooks.topBarSlideOut = [] {
+        if (TopUI* bar = _ui.get())
+            if (TweenPosition* slide = bar->this_tween.get()) slide->PlayReverse();
+    };
+    hooks.topBarShowAll = [] {
+        if (TopUI* bar = _ui.get()) bar->ShowAll();
+    };
+}
+
+void TopUI::ShowAll() {
+    for (Transform* c : transform().children()) {
+        GameObject& child = c->gameObject();
+        if (!child.activeSelf()) child.SetActive(true);
+    }
+    if (Transform* coins = transform().Find("Carrots"); coins && coins->gameObject().activeSelf())
+        for (Transform* c : coins->children())
+            if (c->gameObject().name == "Carrots" && !c->gameObject().activeSelf())
+                c->gameObject().SetActive(true);
+    const auto& keepOut = ScreenHooks::Get().menuKeepsTopBarOut;
+    if (TweenPosition* slide = this_tween.get())
+        if (slide->value() != slide->to && !(keepOut && keepOut())) slide->PlayForward();
 }
 
 // A bar shows the profile as soon as it appears; screens refresh it after each change.

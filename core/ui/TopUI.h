@@ -46,6 +46,8 @@ public:
 
     void Awake() override;
     void Start() override;
+    // Every part of the bar shown again, and the bar slid in unless the page in view keeps it out.
+    void ShowAll();
     const MethodTable& Methods() const override;
 
 private:
