@@ -10,6 +10,8 @@
 #include "core/ui/AudioController.h"
 #include "core/ui/BGcolorCamera.h"
 #include "core/ui/Screenshake.h"
+#include "platform/anim/Animator.h"
+#include "platform/anim/AnimatorController.h"
 #include "platform/anim/TweenAlpha.h"
 #include "platform/anim/TweenPosition.h"
 #include "platform/anim/TweenScale.h"
@@ -96,6 +98,34 @@ GameObject& BootPopUp(Transform& ui, pass_to_islands& splash, Restart& restart) 
     return popUp;
 }
 
+// The Christmas look, off until the splash's animator is told "Seasonal" 1 (anim/splash_seasonal.json):
+// a winter night behind, a garland of lights, falling snow and a Santa hat on the mascot.
+void ChristmasLook(GameObject& splashGo, GameObject& mascot, pass_to_islands& splash) {
+    GameObject& xmas = Node("Xmas", splashGo.transform(), {0, 0});
+    Art(Node("Night", xmas.transform(), {0, 0}), "UI/Splash/xmas_bg.svg", {1080, 1920}, 1).preserveAspect =
+        false;
+    Art(Node("Garland", xmas.transform(), {0, 875}), "UI/Splash/garland.svg", {1080, 170}, 4);
+    GameObject& snow = Node("Snow", xmas.transform(), {0, 0});
+    for (int i = 0; i < 3; ++i)
+        Art(Node("Flakes" + std::to_string(i), snow.transform(), {0, -480.0f + 960.0f * i}),
+            "UI/Splash/snow.svg", {1080, 960}, 9);
+    auto& fall = snow.Add<TweenPosition>();
+    fall.from = Vector3(0, 0, 0);
+    fall.to = Vector3(0, -960, 0);
+    fall.duration = 9;
+    fall.style = TweenStyle::Loop;
+    fall.PlayForward();
+    GameObject& hat = Node("Hat", mascot.transform(), {0, 0});
+    Art(hat, "UI/Splash/xmas_hat.svg", {560, 653}, 7);
+    xmas.SetActive(false);
+    hat.SetActive(false);
+    splash.seleccionAnimacionSplash =
+        splashGo.Add<Animator>(AnimatorController::Load("anim/splash_seasonal.json"));
+    for (GameObject* g : World::Get().Roots())
+        if (g->name == "Vore")
+            if (auto* cam = g->GetComponent<BGcolorCamera>()) splash.eventCamera = Ref<BGcolorCamera>(*cam);
+}
+
 GameObject& LoadingScreen(Transform& ui) {
     GameObject& loading = Node("Loading", ui, {0, -640});
     auto& load = loading.Add<Load>();
@@ -155,6 +185,8 @@ void BuildBootScene(Scene& scene) {
     bob.style = TweenStyle::PingPong;
     bob.curve = AnimationCurve::EaseInOut();
     bob.PlayForward();
+
+    ChristmasLook(splashGo, mascot, splash);
 
     GameObject& tip = Node("Tip", splashGo.transform(), {0, -860});
     Label& tipText = Text(tip, "", 40, Color::white(), 8, 0, true);

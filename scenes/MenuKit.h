@@ -73,18 +73,41 @@ inline Label& Shadowed(Label& l) {
     return l;
 }
 
-// A button of a pop-up panel: a tinted pill with its caption.
-inline void PanelButton(Transform& panel, const char* name, Vector2 pos, const char* term, const char* tint,
-                        Component& target, const std::string& method, float width = 360) {
+// A button of a pop-up panel: a tinted pill with its caption (drawn from `order` up to order + 2).
+inline Button& PanelButton(Transform& panel, const char* name, Vector2 pos, const char* term,
+                           const char* tint, Component& target, const std::string& method, float width = 360,
+                           int order = 420) {
     GameObject& go = Node(name, panel, pos);
-    Sprite& pill = Art(go, "ui/button.svg", {width, 130}, 420, 0);
+    Sprite& pill = Art(go, "ui/button.svg", {width, 130}, order, 0);
     pill.preserveAspect = false;
     pill.sliceBorder = 64;
     pill.color = Color::FromHex(tint);
     Label& caption =
-        Shadowed(Term(Node("Caption", go.transform(), {0, 6}), term, 44, Color::white(), 421, 0, true));
+        Shadowed(Term(Node("Caption", go.transform(), {0, 6}), term, 44, Color::white(), order + 1, 0, true));
     FitIn(caption, width - 40, 64);
-    Clickable(go, {width, 130}, 422, 0, target, method);
+    return Clickable(go, {width, 130}, order + 2, 0, target, method);
+}
+
+// A card that covers the whole menu by itself, outside the pop-up layer (which stays free to open over
+// it): a dim that takes every tap, the medium frame and a ribbon with its title, from `order` up to
+// order + 6. Built hidden.
+inline GameObject& CoverCard(Transform& parent, const std::string& name, const std::string& ribbon,
+                             const std::string& titleTerm, int order) {
+    GameObject& card = Node(name, parent, {0, 0});
+    GameObject& dim = Node("Dim", card.transform(), {0, 0});
+    Sprite& shade = Art(dim, "UI/Pop/dim.svg", {4000, 4000}, order, 0);
+    shade.preserveAspect = false;
+    shade.color = Color(1, 1, 1, 0.62f);
+    Tap(dim, {4000, 4000}, order, 0);
+    Art(Node("Frame", card.transform(), {0, 0}), "UI/Pop/frame_medium.svg", {900, 1100}, order + 1, 0)
+        .preserveAspect = false;
+    GameObject& band = Node("Ribbon", card.transform(), {0, 560});
+    Art(band, ribbon, {820, 190}, order + 4, 0);
+    Label& title = Shadowed(
+        Term(Node("Title", band.transform(), {0, 16}), titleTerm, 58, Color::white(), order + 5, 0, true));
+    FitIn(title, 560, 80);
+    card.SetActive(false);
+    return card;
 }
 
 }  // namespace bix::menukit

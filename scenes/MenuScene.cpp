@@ -1,10 +1,13 @@
 #include "core/startup/SceneNames.h"
+#include "home/menu/MenuController.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
 #include "platform/render/Camera.h"
+#include "scenes/AccountPrompts.h"
 #include "scenes/AchievementsScreen.h"
 #include "scenes/MenuPager.h"
 #include "scenes/ScreenServices.h"
+#include "scenes/XmasGreeting.h"
 
 namespace bix {
 namespace {
@@ -17,8 +20,11 @@ void BuildMenuScene(Scene& scene) {
     ScreenServices::PopLayer(ui.transform());
     ScreenServices::Tooltip(ui.transform());
     ScreenServices::Burst(scene);
-    MenuPager::Build(scene, ui.transform());
+    GameObject& strip = MenuPager::Build(scene, ui.transform());
     AchievementsScreen::Banner(ui.transform());
+    if (auto* menu = strip.GetComponent<MenuController>()) XmasGreeting::Build(ui.transform(), *menu);
+    AccountPrompts::RelinkPop(ui.transform());
+    AccountPrompts::RestartNotice(ui.transform());
 }
 }  // namespace
 BIX_REGISTER_SCENE(kMenuScene, "MenuScene", BuildMenuScene);

@@ -7,10 +7,11 @@
 #include "core/backend/PlayFabController.h"
 #include "core/profile/Bix.h"
 #include "core/profile/TutorialProgress.h"
-#include "core/startup/Restart.h"
+#include "core/startup/SceneNames.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Prefs.h"
+#include "platform/core/SceneManager.h"
 #include "platform/device/Device.h"
 #include "platform/text/Localization.h"
 #include "platform/ui/InputField.h"
@@ -153,9 +154,22 @@ void Login::Backend(const std::string& mail, const std::string& pass) {
                 auto add = std::make_shared<Subscription>();
                 *add = PlayFabController::OnAddUserMailPass.Subscribe(me, [self, add](bool ok, std::string) {
                     add->Cancel();
+                    Login* m = self.get();
                     Bix* bb = Bix::_bix.get();
-                    if (ok && bb) bb->estadoRegistroPF = EstadoRegistroPF::reiniciando;
-                    if (Login* m = self.get()) m->ResetGame();
+                    PlayFabController* pc = bb ? bb->GetComponent<PlayFabController>() : nullptr;
+                    if (!ok || !m || !pc) {
+                        if (m) m->ResetGame();
+                        return;
+                    }
+                    // The backend marks the account linked, so the menu stops asking for the link;
+                    // whatever it answers, the menu after the restart says the account is linked.
+                    auto mark = std::make_shared<Subscription>();
+                    *mark = PlayFabController::OnSetRegistrado.Subscribe(m, [self, mark](bool, std::string) {
+                        mark->Cancel();
+                        if (Bix* b2 = Bix::_bix.get()) b2->estadoRegistroPF = EstadoRegistroPF::reiniciando;
+                        if (Login* m2 = self.get()) m2->ResetGame();
+                    });
+                    pc->SetRegistradoPlayFab();
                 });
                 p->AddMailPass(mail, pass);
                 return;
@@ -186,7 +200,9 @@ void Login::ResetGame() {
 
 void Login::ReiniciarJuego() {
     restarting_ = true;
-    Restart::Now();
+    // The boot again with the profile kept: it already holds the adopted account, and it carries the
+    // news of a fresh link to the menu, which then says the account is linked.
+    SceneManager::LoadScene(kBootScene);
 }
 
 void Login::ForgotPassword_in() {

@@ -601,7 +601,9 @@ Routine Bix::LanzarActivacionColliders() {
 void Bix::PlayFabController_OnCheckRegistroPlayFab(bool exito, const std::string&) {
     GameObject* prompt = PopWar.get();
     if (!prompt) return;
-    if (exito) {
+    // Only a player with an e-mail account is asked: the prompt leads to signing out and logging in
+    // again, and an anonymous player who signed out would lose the account for good.
+    if (exito && registered) {
         estadoRegistroPF = EstadoRegistroPF::no_registrado;
         prompt->SetActive(true);
     } else {

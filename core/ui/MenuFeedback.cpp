@@ -3,8 +3,10 @@
 #include "core/analytics/BixAlerts.h"
 #include "core/profile/Bix.h"
 #include "core/ui/AudioController.h"
+#include "core/ui/AudioPlayThis.h"
 #include "core/ui/BGcolorCamera.h"
 #include "core/ui/NewShare.h"
+#include "platform/audio/AudioClip.h"
 #include "platform/core/GameObject.h"
 #include "platform/device/AnalyticsService2.h"
 
@@ -17,6 +19,12 @@ std::vector<CustomEvent_data> Data(const MenuFeedback::Pairs& pairs) {
     return data;
 }
 }  // namespace
+
+void MenuFeedback::SoundOnShow(GameObject& go, const std::string& clip) {
+    auto& s = go.Add<AudioPlayThis>();
+    s.audio_clip = AudioClip::Load(clip);
+    s.enable_plays = true;
+}
 
 void MenuFeedback::Effect(int index) {
     if (AudioController::_AudioControl) AudioController::_AudioControl->ShootThis(index);

@@ -16,6 +16,11 @@ const MethodTable& SoonNotice::Methods() const {
     return table;
 }
 
+const MethodTable& SoonButton::Methods() const {
+    static const auto table = MethodTable::Of<SoonButton>({{"Open", &SoonButton::Open}});
+    return table;
+}
+
 bool SoonNotice::Open(const std::string& titleTerm) {
     if (Bix::_bix && Bix::_bix->popup_block > 0) return false;
     pop* layer = pop::_pop.get();

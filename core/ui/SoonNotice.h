@@ -25,4 +25,13 @@ public:
     const MethodTable& Methods() const override;
 };
 
+// A button's way to the notice above, for a button whose screen is not in this version: "Open"
+// opens the notice titled with `titleTerm`.
+class SoonButton : public Component {
+public:
+    std::string titleTerm;
+    void Open() { SoonNotice::Open(titleTerm); }
+    const MethodTable& Methods() const override;
+};
+
 }  // namespace bix

@@ -223,6 +223,10 @@ TEST_F(StartupTest, MenuSceneShowsTheRestartNoticeOnceAndAsksForRegistration) {
     EXPECT_TRUE(Sent("check registro"));
 
     b.PlayFabController_OnCheckRegistroPlayFab(true, "");
+    EXPECT_FALSE(band.activeSelf()) << "an anonymous player is never sent to sign out";
+    EXPECT_FALSE(b.popActivado) << "nor asked again in this run";
+    b.registered = true;
+    b.PlayFabController_OnCheckRegistroPlayFab(true, "");
     EXPECT_TRUE(band.activeSelf());
     EXPECT_EQ(b.estadoRegistroPF, EstadoRegistroPF::no_registrado);
     b.PlayFabController_OnCheckRegistroPlayFab(false, "ya vinculado");
