@@ -167,6 +167,7 @@ void Engine::Step(double dt) {
 
 void Engine::Draw() {
     stale_ = false;
+    ++framesDrawn_;
     if (!display_.IsOpen()) return;
     Color bg = Camera::main() ? Camera::main()->backgroundColor : Color(0, 0, 0, 1);
     display_.Clear(bg.R8(), bg.G8(), bg.B8());

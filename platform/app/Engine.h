@@ -47,6 +47,7 @@ public:
     // Draws the world as it stands when the last frame was not drawn, so what is read back is current.
     void DrawIfStale();
     bool drawsEveryFrame() const { return !options_.headless || options_.drawEveryFrame; }
+    uint64_t framesDrawn() const { return framesDrawn_; }  // frames drawn since the engine started
 
     void RequestQuit() { quit_ = true; }
     bool quitRequested() const { return quit_; }
@@ -72,6 +73,7 @@ private:
     bool quit_ = false, paused_ = false, sdl_ = false;
     bool drawRequested_ = false, stale_ = false;
     double lastPrefsSave_ = 0;
+    uint64_t framesDrawn_ = 0;
 };
 
 }  // namespace bix

@@ -185,6 +185,29 @@ bool ScriptRunner::RunLine(const std::vector<std::string>& a, std::string& why) 
         engine_.StepFixed();    // make sure the picture reflects the latest state
         return engine_.display().SavePNG(a[1], &why);
     }
+    if (cmd == "until-scene") {
+        // Frames on, as fast as they run, until the scene is active: a start-up measure's way to the
+        // first frame of a screen without a fixed wait.
+        if (!need(3) || !ParseNumber(a[2], num) || num < 0) return why = "until-scene NAME SECONDS", false;
+        int frames = static_cast<int>(num / engine_.options().fixedStep + 0.999);
+        for (int i = 0; i < frames && SceneManager::activeName() != a[1] && !engine_.quitRequested(); ++i)
+            engine_.StepFixed();
+        if (SceneManager::activeName() == a[1]) return true;
+        return why = a[1] + " did not come", false;
+    }
+    if (cmd == "draw") {
+        engine_.RequestDraw();
+        engine_.StepFixed();
+        return true;
+    }
+    if (cmd == "mark") {
+        // A line an outside timer waits for; flushed at once, so it is not held in a pipe's buffer.
+        std::string text;
+        for (size_t i = 1; i < a.size(); ++i) text += (i > 1 ? " " : "") + a[i];
+        std::printf("mark %s\n", text.c_str());
+        std::fflush(stdout);
+        return true;
+    }
     if (cmd == "dump") {
         std::fputs(DumpTree().c_str(), stdout);
         return true;

@@ -11,6 +11,8 @@ class Engine;
 //   wait S | frames N | advance S | tap PATH | tap-text TEXT | key NAME | swipe left|right
 //   expect scene NAME | expect active PATH | expect inactive PATH | expect text PATH TEXT
 //   screenshot FILE | dump | quit | load SCENE | pref int|float|string KEY VALUE | pref delete KEY
+//   until-scene NAME S (frames until that scene is active, S s of game time at most) | draw (one drawn
+//   frame) | mark TEXT (prints "mark TEXT" at once: the cue of an outside timer)
 // Arguments with spaces go in double quotes; '#' starts a comment.
 class ScriptRunner {
 public:

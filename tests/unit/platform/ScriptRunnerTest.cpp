@@ -81,5 +81,34 @@ TEST_F(ScriptRunnerTest, LoadSceneByName) {
     EXPECT_FALSE(r.RunText("load NoSuchScene\n"));
 }
 
+TEST_F(ScriptRunnerTest, UntilSceneStepsToTheSceneOrFailsAfterItsTime) {
+    ScriptRunner r(*engine_);
+    auto frame = Time::frameCount();
+    EXPECT_TRUE(r.RunText("until-scene ScriptScene 5\n"));
+    EXPECT_EQ(Time::frameCount(), frame) << "already there: no frame stepped";
+
+    SceneManager::Register(112, "Later", [](Scene& s) { s.Create("L"); });
+    SceneManager::LoadScene(112);  // loads at the end of the next frame
+    EXPECT_TRUE(r.RunText("until-scene Later 5\nexpect scene Later\n"));
+    EXPECT_EQ(Time::frameCount(), frame + 1);
+
+    double before = Time::time();
+    EXPECT_FALSE(r.RunText("until-scene Nowhere 0.5\n"));
+    ASSERT_EQ(r.failures().size(), 1u);
+    EXPECT_NE(r.failures()[0].find("Nowhere did not come"), std::string::npos);
+    EXPECT_NEAR(Time::time() - before, 0.5, 1.0 / 60);
+}
+
+TEST_F(ScriptRunnerTest, DrawDrawsOneFrameAndMarkPrintsItsText) {
+    ScriptRunner r(*engine_);
+    uint64_t drawn = engine_->framesDrawn();
+    EXPECT_TRUE(r.RunText("frames 3\n"));
+    EXPECT_EQ(engine_->framesDrawn(), drawn) << "headless frames are not drawn unless asked";
+    testing::internal::CaptureStdout();
+    EXPECT_TRUE(r.RunText("draw\nmark first menu frame\n"));
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "mark first menu frame\n");
+    EXPECT_EQ(engine_->framesDrawn(), drawn + 1);
+}
+
 }  // namespace
 }  // namespace bix::test
