@@ -3,19 +3,43 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
-#include <regex>
+#include <functional>
 #include <sstream>
 
+#include "platform/core/FastHash.h"
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
+#include "platform/core/TaskPool.h"
+#include "platform/render/RasterDiskCache.h"
 
 namespace bix {
 namespace {
 uint64_t Key(int w, int h) {
     return (static_cast<uint64_t>(static_cast<uint32_t>(w)) << 32) | static_cast<uint32_t>(h);
+}
+
+// The value of attribute `name` in an element's text: after whitespace, optional spaces around '=',
+// in single or double quotes. Empty when absent.
+std::string Attribute(const std::string& tag, const char* name) {
+    size_t n = std::strlen(name);
+    for (size_t i = tag.find(name); i != std::string::npos; i = tag.find(name, i + 1)) {
+        if (i == 0 || !std::isspace(static_cast<unsigned char>(tag[i - 1]))) continue;
+        size_t j = i + n;
+        while (j < tag.size() && std::isspace(static_cast<unsigned char>(tag[j]))) ++j;
+        if (j >= tag.size() || tag[j] != '=') continue;
+        ++j;
+        while (j < tag.size() && std::isspace(static_cast<unsigned char>(tag[j]))) ++j;
+        if (j >= tag.size() || (tag[j] != '"' && tag[j] != '\'')) continue;
+        size_t end = tag.find_first_of("\"'", j + 1);
+        if (end == std::string::npos) continue;
+        return tag.substr(j + 1, end - j - 1);
+    }
+    return {};
 }
 
 // Reads the outer <svg> element's size: width/height in px (or plain numbers), else the viewBox.
@@ -24,28 +48,100 @@ Vector2 ParseNaturalSize(const std::string& text) {
     if (open == std::string::npos) return {};
     auto close = text.find('>', open);
     std::string tag = text.substr(open, close == std::string::npos ? std::string::npos : close - open);
-    auto attr = [&](const char* name) -> std::string {
-        std::regex re(std::string("\\s") + name + "\\s*=\\s*[\"']([^\"']*)[\"']");
-        std::smatch m;
-        return std::regex_search(tag, m, re) ? m[1].str() : std::string();
-    };
-    float w = std::strtof(attr("width").c_str(), nullptr), h = std::strtof(attr("height").c_str(), nullptr);
+    float w = std::strtof(Attribute(tag, "width").c_str(), nullptr),
+          h = std::strtof(Attribute(tag, "height").c_str(), nullptr);
     if (w > 0 && h > 0) return {w, h};
-    std::istringstream vb(attr("viewBox"));
+    std::istringstream vb(Attribute(tag, "viewBox"));
     float x = 0, y = 0;
     if (vb >> x >> y >> w >> h && w > 0 && h > 0) return {w, h};
     return {};
 }
+
+// A drawing worth testing for one flat colour: a single <rect> and nothing else that draws.
+bool OneRect(const std::string& text) {
+    int elements = 0;
+    bool rect = false;
+    for (size_t i = text.find('<'); i != std::string::npos; i = text.find('<', i + 1)) {
+        if (i + 1 >= text.size() || !std::isalpha(static_cast<unsigned char>(text[i + 1]))) continue;
+        if (text.compare(i + 1, 3, "svg") == 0) continue;
+        ++elements;
+        rect = text.compare(i + 1, 4, "rect") == 0;
+    }
+    return elements == 1 && rect;
+}
+
+SDL_Surface* Rasterise(const std::string& text, int w, int h) {
+    SDL_RWops* rw = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
+    SDL_Surface* surf = rw ? IMG_LoadSizedSVG_RW(rw, w, h) : nullptr;
+    if (rw) SDL_RWclose(rw);
+    return surf;
+}
+
+// The surface's pixels in `format`, rows packed: what a texture of that format holds.
+bool Pixels(SDL_Surface* surf, uint32_t format, RasterDiskCache::Raster& out) {
+    SDL_Surface* conv = surf->format->format == format ? surf : SDL_ConvertSurfaceFormat(surf, format, 0);
+    if (!conv) return false;
+    out.w = conv->w;
+    out.h = conv->h;
+    out.px.resize(static_cast<size_t>(conv->w) * static_cast<size_t>(conv->h));
+    SDL_LockSurface(conv);
+    for (int y = 0; y < conv->h; ++y)
+        std::memcpy(out.px.data() + static_cast<size_t>(y) * static_cast<size_t>(conv->w),
+                    static_cast<const uint8_t*>(conv->pixels) +
+                        static_cast<size_t>(y) * static_cast<size_t>(conv->pitch),
+                    static_cast<size_t>(conv->w) * 4);
+    SDL_UnlockSurface(conv);
+    if (conv != surf) SDL_FreeSurface(conv);
+    return true;
+}
 }  // namespace
 
-DrawingCache::DrawingCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+// One drawing to make: what it is, and what it became.
+struct DrawingCache::Job {
+    const std::string* path;
+    const Source* source;
+    int w, h;
+    RasterDiskCache::Raster raster;
+    bool ok = false, fromDisk = false;
+    std::string error;
+};
+
+DrawingCache::DrawingCache(SDL_Renderer* renderer, std::string diskDir) : renderer_(renderer) {
+    if (!renderer_) return;
+    // The format SDL gives a texture made from the rasteriser's surfaces: pixels converted to it on a
+    // worker upload as they are, and the disk cache keeps them in it.
+    SDL_Surface* probe = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_ABGR8888);
+    if (SDL_Texture* t = probe ? SDL_CreateTextureFromSurface(renderer_, probe) : nullptr) {
+        SDL_QueryTexture(t, &textureFormat_, nullptr, nullptr, nullptr);
+        SDL_DestroyTexture(t);
+    }
+    if (probe) SDL_FreeSurface(probe);
+    if (SDL_BYTESPERPIXEL(textureFormat_) != 4) textureFormat_ = SDL_PIXELFORMAT_ARGB8888;
+    if (!diskDir.empty())
+        disk_ = std::make_unique<RasterDiskCache>(diskDir, RasterDiskCache::kDefaultMaxBytes);
+}
+
 DrawingCache::~DrawingCache() {
+    pool_.reset();
     Clear();
 }
 
 std::string DrawingCache::Resolve(const std::string& path) {
     if (!path.empty() && path[0] == '/') return path;
     return Paths::Resource(path);
+}
+
+TaskPool& DrawingCache::Pool() {
+    if (!pool_) {
+        pool_ = std::make_unique<TaskPool>(TaskPool::DefaultThreads(4));
+        // Keep the disk folder within its bound, once a run, off the main thread.
+        if (disk_) pool_->Post([d = disk_.get()] { d->Trim(); });
+    }
+    return *pool_;
+}
+
+void DrawingCache::FlushDisk() {
+    if (pool_) pool_->WaitIdle();
 }
 
 DrawingCache::Source* DrawingCache::Load(const std::string& path) {
@@ -59,6 +155,7 @@ DrawingCache::Source* DrawingCache::Load(const std::string& path) {
             s.text = ss.str();
             s.natural = ParseNaturalSize(s.text);
             s.ok = s.natural.x > 0 && s.natural.y > 0;
+            s.hash = FastHash64(s.text.data(), s.text.size());
         }
         if (!s.ok) LogWarning("drawing not found or unreadable: " + path);
         it = sources_.emplace(path, std::move(s)).first;
@@ -74,6 +171,34 @@ bool DrawingCache::NaturalSize(const std::string& path, Vector2& out) {
     return true;
 }
 
+bool DrawingCache::SolidColor(const std::string& path, uint8_t rgba[4]) {
+    Source* s = Load(path);
+    if (s->solid < 0) {
+        s->solid = 0;
+        // The rectangle's own pixels at its declared size: a rect that leaves any edge partly
+        // uncovered, rounds a corner or fades shows there as a pixel unlike the others.
+        int w = static_cast<int>(std::lround(s->natural.x)), h = static_cast<int>(std::lround(s->natural.y));
+        if (s->ok && w > 0 && h > 0 && w <= 256 && h <= 256 && OneRect(s->text))
+            if (SDL_Surface* surf = Rasterise(s->text, w, h)) {
+                RasterDiskCache::Raster r;
+                if (Pixels(surf, SDL_PIXELFORMAT_ARGB8888, r) && !r.px.empty()) {
+                    bool flat = true;
+                    for (uint32_t p : r.px) flat = flat && p == r.px[0];
+                    if (flat) {
+                        s->solid = 1;
+                        s->rgba[0] = static_cast<uint8_t>(r.px[0] >> 16);
+                        s->rgba[1] = static_cast<uint8_t>(r.px[0] >> 8);
+                        s->rgba[2] = static_cast<uint8_t>(r.px[0]);
+                        s->rgba[3] = static_cast<uint8_t>(r.px[0] >> 24);
+                    }
+                }
+                SDL_FreeSurface(surf);
+            }
+    }
+    if (s->solid == 1) std::memcpy(rgba, s->rgba, 4);
+    return s->solid == 1;
+}
+
 int DrawingCache::Bucket(int px) {
     if (px <= 16) return std::max(px, 1);
     // Eight steps per octave: at most 9% larger than asked, scaled down when drawn.
@@ -81,6 +206,61 @@ int DrawingCache::Bucket(int px) {
     while ((step << 4) < px) step <<= 1;
     step = std::max(step, 2);
     return (px + step - 1) / step * step;
+}
+
+// Reads the drawing from the disk cache or rasterises it; may run on a worker thread (it touches
+// only the job, the source text and the disk cache). A fresh raster is written to the disk cache at
+// once, or, on the main thread, by a worker afterwards.
+void DrawingCache::Make(Job& job, bool writeNow) {
+    RasterDiskCache::Key key{job.source->hash, job.w, job.h, textureFormat_};
+    if (disk_) {
+        if (auto r = disk_->Read(key)) {
+            job.raster = std::move(*r);
+            job.ok = job.fromDisk = true;
+            return;
+        }
+    }
+    SDL_Surface* surf = Rasterise(job.source->text, job.w, job.h);
+    if (!surf) {
+        job.error = SDL_GetError();
+        return;
+    }
+    job.ok = Pixels(surf, textureFormat_, job.raster);
+    SDL_FreeSurface(surf);
+    if (!job.ok || !disk_) return;
+    if (writeNow) {
+        disk_->Write(key, job.raster);
+    } else {
+        Pool().Post([d = disk_.get(), key, r = job.raster] { d->Write(key, r); });
+    }
+}
+
+SDL_Texture* DrawingCache::Upload(Job& job) {
+    ++misses_;
+    Entry e;
+    e.lastUsed = frame_;
+    if (job.ok) {
+        if (job.fromDisk)
+            ++diskHits_;
+        else
+            ++rasterised_;
+        e.tex = SDL_CreateTexture(renderer_, textureFormat_, SDL_TEXTUREACCESS_STATIC, job.raster.w,
+                                  job.raster.h);
+        if (e.tex) {
+            SDL_UpdateTexture(e.tex, nullptr, job.raster.px.data(), job.raster.w * 4);
+            SDL_SetTextureBlendMode(e.tex, SDL_BLENDMODE_BLEND);
+            SDL_SetTextureScaleMode(e.tex, SDL_ScaleModeLinear);
+        }
+    } else if (job.source->ok) {
+        LogWarning("drawing could not be rasterised: " + *job.path + " (" + job.error + ")");
+    }
+    // A failed drawing is remembered too, so a missing file is not reread every frame.
+    textures_[std::make_pair(*job.path, Key(job.w, job.h))] = e;
+    return e.tex;
+}
+
+bool DrawingCache::Holds(const std::string& path, int w, int h) const {
+    return textures_.count(std::make_pair(path, Key(std::min(w, 4096), std::min(h, 4096)))) > 0;
 }
 
 SDL_Texture* DrawingCache::Get(const std::string& path, int w, int h) {
@@ -95,28 +275,33 @@ SDL_Texture* DrawingCache::Get(const std::string& path, int w, int h) {
         if (auto s = sources_.find(path); s != sources_.end()) s->second.lastUsed = frame_;
         return it->second.tex;
     }
-    ++misses_;
     Source* src = Load(path);
-    Entry e;
-    e.lastUsed = frame_;
-    if (src->ok) {
-        SDL_RWops* rw = SDL_RWFromConstMem(src->text.data(), static_cast<int>(src->text.size()));
-        SDL_Surface* surf = rw ? IMG_LoadSizedSVG_RW(rw, w, h) : nullptr;
-        if (rw) SDL_RWclose(rw);
-        if (surf) {
-            e.tex = SDL_CreateTextureFromSurface(renderer_, surf);
-            SDL_FreeSurface(surf);
-            if (e.tex) {
-                SDL_SetTextureBlendMode(e.tex, SDL_BLENDMODE_BLEND);
-                SDL_SetTextureScaleMode(e.tex, SDL_ScaleModeLinear);
-            }
-        } else {
-            LogWarning("drawing could not be rasterised: " + path + " (" + SDL_GetError() + ")");
-        }
+    Job job{&path, src, w, h, {}, false, false, {}};
+    if (src->ok) Make(job, false);
+    return Upload(job);
+}
+
+void DrawingCache::Prefetch(const std::vector<Want>& wants) {
+    if (!renderer_) return;
+    std::vector<Job> jobs;
+    for (const Want& want : wants) {
+        if (want.w <= 0 || want.h <= 0) continue;
+        int w = std::min(want.w, 4096), h = std::min(want.h, 4096);
+        if (textures_.count(std::make_pair(*want.path, Key(w, h)))) continue;
+        bool dup = false;
+        for (const Job& j : jobs) dup = dup || (j.w == w && j.h == h && *j.path == *want.path);
+        if (dup) continue;
+        Source* src = Load(*want.path);
+        if (!src->ok) continue;  // Get remembers the failure
+        jobs.push_back(Job{want.path, src, w, h, {}, false, false, {}});
     }
-    // A failed drawing is remembered too, so a missing file is not reread every frame.
-    textures_[key] = e;
-    return e.tex;
+    // One new drawing is made where it is drawn; a batch goes to the workers.
+    if (jobs.size() < 2) return;
+    std::vector<std::function<void()>> tasks;
+    tasks.reserve(jobs.size());
+    for (Job& j : jobs) tasks.emplace_back([this, &j] { Make(j, true); });
+    Pool().RunAll(tasks);
+    for (Job& j : jobs) Upload(j);
 }
 
 void DrawingCache::Trim(int idleFrames) {

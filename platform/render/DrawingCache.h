@@ -1,8 +1,10 @@
 #pragma once
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/core/Math.h"
 
@@ -11,19 +13,37 @@ struct SDL_Texture;
 
 namespace bix {
 
+class RasterDiskCache;
+class TaskPool;
+
 // Vector drawings (SVG under resources/) rasterised at the pixel size they are shown at, kept by path
 // and size. A drawing not drawn for a while is unloaded; its text is reread when needed again.
+// With a disk folder, rasterised pixels are also kept between runs (RasterDiskCache), and a batch of
+// new drawings (Prefetch) is rasterised on worker threads at once instead of one after another.
 class DrawingCache {
 public:
-    explicit DrawingCache(SDL_Renderer* renderer);
+    explicit DrawingCache(SDL_Renderer* renderer, std::string diskDir = {});
     ~DrawingCache();
     DrawingCache(const DrawingCache&) = delete;
     DrawingCache& operator=(const DrawingCache&) = delete;
 
     // Size the drawing declares (width/height, else the viewBox); false when it cannot be read.
     bool NaturalSize(const std::string& path, Vector2& out);
-    // The drawing rasterised to exactly w x h pixels (aspect kept inside), or null.
+    // The drawing rasterised for w x h pixels (aspect kept inside), or null.
     SDL_Texture* Get(const std::string& path, int w, int h);
+    bool Holds(const std::string& path, int w, int h) const;  // Get would not rasterise
+
+    // A drawing that is one flat colour over its whole box (a dim, a plain panel): it looks the same
+    // drawn as a fill of that colour, so it need never be rasterised. rgba in 0-255.
+    bool SolidColor(const std::string& path, uint8_t rgba[4]);
+
+    struct Want {
+        const std::string* path;
+        int w, h;
+    };
+    // Makes every wanted drawing not held yet: read from disk or rasterised, on worker threads when
+    // there are several. The next Get of each is a hit.
+    void Prefetch(const std::vector<Want>& wants);
 
     // Sizes move in steps while a drawing animates, so a tween rasterises a few sizes, not every one.
     static int Bucket(int px);
@@ -32,29 +52,43 @@ public:
     void Trim(int idleFrames);  // unloads what was not drawn for that many frames
     void UnloadUnused() { Trim(0); }
     void Clear();
+    void FlushDisk();  // waits for cache files being written (tests, shutdown)
 
     size_t textureCount() const { return textures_.size(); }
     uint64_t hits() const { return hits_; }
     uint64_t misses() const { return misses_; }
+    uint64_t rasterised() const { return rasterised_; }  // misses made by rasterising SVG
+    uint64_t diskHits() const { return diskHits_; }      // misses read from the disk cache
+    RasterDiskCache* disk() const { return disk_.get(); }
 
     static std::string Resolve(const std::string& path);  // relative paths are under resources/
 
 private:
     struct Source {
         std::string text;
+        uint64_t hash = 0;
         Vector2 natural;
         bool ok = false;
+        int solid = -1;  // unknown, no (0) or yes (1)
+        uint8_t rgba[4] = {0, 0, 0, 0};
         uint64_t lastUsed = 0;
     };
     struct Entry {
         SDL_Texture* tex = nullptr;
         uint64_t lastUsed = 0;
     };
+    struct Job;
     Source* Load(const std::string& path);
+    void Make(Job& job, bool writeNow);
+    SDL_Texture* Upload(Job& job);
+    TaskPool& Pool();
     SDL_Renderer* renderer_;
+    uint32_t textureFormat_ = 0;  // the format the renderer gives textures of rasterised drawings
     std::map<std::string, Source> sources_;
     std::map<std::pair<std::string, uint64_t>, Entry> textures_;
-    uint64_t frame_ = 1, hits_ = 0, misses_ = 0;
+    uint64_t frame_ = 1, hits_ = 0, misses_ = 0, rasterised_ = 0, diskHits_ = 0;
+    std::unique_ptr<RasterDiskCache> disk_;
+    std::unique_ptr<TaskPool> pool_;  // after disk_: its queued writes finish before the disk cache goes
 };
 
 }  // namespace bix

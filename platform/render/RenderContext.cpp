@@ -157,6 +157,22 @@ void RenderContext::DrawTexture(SDL_Texture* tex, const TexRect* src, Vector3 at
     DrawTexturePixels(tex, src, ToScreen(at), size * scale_, angleDeg, c, pivot);
 }
 
+void RenderContext::FillTexturePixels(const uint8_t rgba[4], Vector2 screenAt, Vector2 px, Color c,
+                                      Vector2 pivot) {
+    if (!renderer_) return;
+    c.a *= state_.alpha;
+    if (c.a <= 0 || px.x <= 0 || px.y <= 0) return;
+    Vector2 p = Screen::ToSDL(screenAt);
+    SDL_FRect dst{std::round(p.x - pivot.x * px.x), std::round(p.y - (1 - pivot.y) * px.y), px.x, px.y};
+    // The texture path multiplies each channel by the tint in whole steps of 1/255 (SDL's colour
+    // and alpha modulation); the fill blends the same numbers the same way.
+    auto mod = [](uint8_t v, uint8_t m) { return static_cast<uint8_t>(static_cast<unsigned>(v) * m / 255); };
+    SDL_SetRenderDrawColor(renderer_, mod(rgba[0], c.R8()), mod(rgba[1], c.G8()), mod(rgba[2], c.B8()),
+                           mod(rgba[3], c.A8()));
+    ++drawCalls_;
+    SDL_RenderFillRectF(renderer_, &dst);
+}
+
 void RenderContext::DrawTexturePixels(SDL_Texture* tex, const TexRect* src, Vector2 screenAt, Vector2 px,
                                       float angleDeg, Color c, Vector2 pivot) {
     if (!renderer_ || !tex) return;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <map>
 #include <optional>
 
@@ -47,6 +48,11 @@ public:
     // The same in screen pixels, for textures rasterised at their exact on-screen size.
     void DrawTexturePixels(SDL_Texture* tex, const TexRect* src, Vector2 screenAt, Vector2 pixelSize,
                            float angleDeg, Color c, Vector2 pivot = {0.5f, 0.5f});
+
+    // What DrawTexturePixels draws, upright and unflipped, for a texture whose every pixel is the
+    // opaque colour rgba: the same pixels, as one blended fill with no texture to read.
+    void FillTexturePixels(const uint8_t rgba[4], Vector2 screenAt, Vector2 pixelSize, Color c,
+                           Vector2 pivot = {0.5f, 0.5f});
 
     // Where a transform puts a local point, and the pixel size of one local unit under it.
     static float PixelScale(const Transform& t, float spaceScale);

@@ -5,11 +5,14 @@
 #include <algorithm>
 
 #include "platform/app/Engine.h"
+#include "platform/core/Paths.h"
 #include "platform/core/World.h"
 #include "platform/render/Drawable.h"
 #include "platform/render/DrawingCache.h"
 #include "platform/render/FontCache.h"
 #include "platform/render/RenderContext.h"
+#include "platform/render/Space.h"
+#include "platform/render/Sprite.h"
 
 namespace bix {
 namespace {
@@ -32,7 +35,8 @@ void Renderer::Start(Engine& e) {
     g_renderer = this;
     SDL_Renderer* r = e.display().renderer();
     ctx_ = std::make_unique<RenderContext>(r);
-    drawings_ = std::make_unique<DrawingCache>(r);
+    // Rasterised drawings are kept on disk too, so a later start reads them instead.
+    drawings_ = std::make_unique<DrawingCache>(r, r ? Paths::Cache() + "/drawings" : std::string());
     fonts_ = std::make_unique<FontCache>();
 }
 
@@ -54,10 +58,24 @@ std::vector<Renderer::Item> Renderer::Collect() {
     return items;
 }
 
+void Renderer::Prefetch(const std::vector<Item>& items) {
+    std::vector<DrawingCache::Want> wants;
+    for (const Item& item : items)
+        if (auto* s = dynamic_cast<Sprite*>(item.drawable)) {
+            int w = 0, h = 0;
+            if (s->Want(SpaceScale(item.state.space), item.state.space == Space::UI, *drawings_, w, h))
+                wants.push_back({&s->path(), w, h});
+        }
+    drawings_->Prefetch(wants);
+}
+
 void Renderer::Render() {
     if (!ctx_ || !ctx_->renderer()) return;
     int before = ctx_->drawCalls();
-    for (auto& item : Collect()) {
+    std::vector<Item> items = Collect();
+    // A frame that shows several new drawings (a scene's first, a panel opening) makes them together.
+    Prefetch(items);
+    for (auto& item : items) {
         ctx_->Begin(item.state);
         World::SafeCall(*item.drawable, "Draw", [&] { item.drawable->Draw(*ctx_); });
         ctx_->End();
@@ -76,6 +94,20 @@ Color Renderer::ReadPixel(int x, int y) const {
     if (SDL_RenderReadPixels(r, &px, SDL_PIXELFORMAT_ARGB8888, &v, 4) != 0) return Color::black();
     auto f = [&](int shift) { return static_cast<float>((v >> shift) & 0xFF) / 255.0f; };
     return {f(16), f(8), f(0), f(24)};
+}
+
+std::vector<uint32_t> Renderer::ReadFrame(int* width, int* height) const {
+    if (engine_) engine_->DrawIfStale();
+    SDL_Renderer* r = ctx_ ? ctx_->renderer() : nullptr;
+    int w = 0, h = 0;
+    std::vector<uint32_t> px;
+    if (r && SDL_GetRendererOutputSize(r, &w, &h) == 0 && w > 0 && h > 0) {
+        px.resize(static_cast<size_t>(w) * static_cast<size_t>(h));
+        if (SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, px.data(), w * 4) != 0) px.clear();
+    }
+    if (width) *width = px.empty() ? 0 : w;
+    if (height) *height = px.empty() ? 0 : h;
+    return px;
 }
 
 void Renderer::EndFrame() {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -39,8 +40,11 @@ public:
     int lastDrawCount() const { return lastDrawCount_; }
     // The colour of the last frame at a screen point (origin bottom-left); black without a display.
     Color ReadPixel(int x, int y) const;
+    // The whole last frame, 0xAARRGGBB, rows from the top; empty without a display.
+    std::vector<uint32_t> ReadFrame(int* width = nullptr, int* height = nullptr) const;
 
 private:
+    void Prefetch(const std::vector<Item>& items);
     Engine* engine_ = nullptr;
     std::unique_ptr<RenderContext> ctx_;
     std::unique_ptr<DrawingCache> drawings_;

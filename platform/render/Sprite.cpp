@@ -21,18 +21,12 @@ void Sprite::MakeNativeSize() {
     size = ui ? n : n / kWorldPixelsPerUnit;
 }
 
-void Sprite::Draw(RenderContext& ctx) {
-    Renderer* r = Renderer::Get();
-    if (path_.empty() || !r || !r->drawings()) return;
-    DrawingCache& cache = *r->drawings();
-    const Transform& t = transform();
-    Vector3 ls = t.lossyScale();
-    Vector2 box{size.x * ls.x * ctx.unitScale(), size.y * ls.y * ctx.unitScale()};
-    if (std::fabs(box.x) < 0.5f || std::fabs(box.y) < 0.5f) return;
-    if (sliceBorder > 0) {
-        DrawSliced(ctx, RenderContext::PixelScale(t, ctx.unitScale()));
-        return;
-    }
+Vector2 Sprite::Box(float unitScale) const {
+    Vector3 ls = transform().lossyScale();
+    return {size.x * ls.x * unitScale, size.y * ls.y * unitScale};
+}
+
+Vector2 Sprite::Shown(DrawingCache& cache, Vector2 box) {
     Vector2 shown{std::fabs(box.x), std::fabs(box.y)};
     if (preserveAspect) {
         Vector2 n;
@@ -41,27 +35,75 @@ void Sprite::Draw(RenderContext& ctx) {
             shown = {n.x * k, n.y * k};
         }
     }
+    return shown;
+}
+
+// While the size keeps changing (a scale tween), rasterise in steps; once it holds still for a few
+// frames, rasterise at the exact size so the resting picture is pixel-sharp.
+void Sprite::RasterSize(Vector2 shown, int stable, int& rw, int& rh) {
     int w = std::max(1, static_cast<int>(std::lround(shown.x)));
     int h = std::max(1, static_cast<int>(std::lround(shown.y)));
-    // While the size keeps changing (a scale tween), rasterise in steps; once it holds still for a few
-    // frames, rasterise at the exact size so the resting picture is pixel-sharp.
+    rw = w;
+    rh = h;
+    if (stable < 3) {
+        rw = DrawingCache::Bucket(w);
+        rh = std::max(1, static_cast<int>(std::lround(static_cast<float>(rw) * shown.y / shown.x)));
+    }
+}
+
+bool Sprite::Want(float unitScale, bool ui, DrawingCache& cache, int& rw, int& rh) {
+    if (path_.empty()) return false;
+    Vector2 box = Box(unitScale);
+    if (std::fabs(box.x) < 0.5f || std::fabs(box.y) < 0.5f) return false;
+    if (sliceBorder > 0) return SlicedRaster(unitScale, ui, cache, rw, rh);
+    Vector2 shown = Shown(cache, box);
+    int w = std::max(1, static_cast<int>(std::lround(shown.x)));
+    int h = std::max(1, static_cast<int>(std::lround(shown.y)));
+    RasterSize(shown, (w == lastW_ && h == lastH_) ? stable_ + 1 : 0, rw, rh);
+    uint8_t rgba[4];
+    return !SolidFill(box, shown, cache, rgba);
+}
+
+// A flat opaque drawing shown upright and whole is the same picture as a fill of its colour.
+bool Sprite::SolidFill(Vector2 box, Vector2 shown, DrawingCache& cache, uint8_t rgba[4]) {
+    if ((fill != Fill::None && fillAmount < 1) || box.x <= 0 || box.y <= 0 || shown.x < 1 || shown.y < 1 ||
+        transform().rotationZ() != 0)
+        return false;
+    return cache.SolidColor(path_, rgba) && rgba[3] == 255;
+}
+
+void Sprite::Draw(RenderContext& ctx) {
+    Renderer* r = Renderer::Get();
+    if (path_.empty() || !r || !r->drawings()) return;
+    DrawingCache& cache = *r->drawings();
+    const Transform& t = transform();
+    Vector2 box = Box(ctx.unitScale());
+    if (std::fabs(box.x) < 0.5f || std::fabs(box.y) < 0.5f) return;
+    if (sliceBorder > 0) {
+        DrawSliced(ctx);
+        return;
+    }
+    Vector2 shown = Shown(cache, box);
+    int w = std::max(1, static_cast<int>(std::lround(shown.x)));
+    int h = std::max(1, static_cast<int>(std::lround(shown.y)));
     stable_ = (w == lastW_ && h == lastH_) ? stable_ + 1 : 0;
     lastW_ = w;
     lastH_ = h;
     int rw = w, rh = h;
-    if (stable_ < 3) {
-        rw = DrawingCache::Bucket(w);
-        rh = std::max(1, static_cast<int>(std::lround(static_cast<float>(rw) * shown.y / shown.x)));
-    }
-    SDL_Texture* tex = cache.Get(path_, rw, rh);
-    if (!tex) return;
-    int tw = rw, th = rh;
-    SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+    RasterSize(shown, stable_, rw, rh);
 
     Vector2 c, sz;
     LocalBounds(c, sz);
     Vector2 at = ctx.ToScreen(t.TransformPoint(Vector3(c)));
     Vector2 px{box.x < 0 ? -shown.x : shown.x, box.y < 0 ? -shown.y : shown.y};
+    if (uint8_t rgba[4]; SolidFill(box, shown, cache, rgba)) {
+        ctx.FillTexturePixels(rgba, at, px, color);
+        return;
+    }
+    SDL_Texture* tex = cache.Get(path_, rw, rh);
+    if (!tex) return;
+    int tw = rw, th = rh;
+    SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
     if (fill == Fill::None || fillAmount >= 1) {
         ctx.DrawTexturePixels(tex, nullptr, at, px, t.rotationZ(), color);
         return;
@@ -84,20 +126,32 @@ void Sprite::Draw(RenderContext& ctx) {
     ctx.DrawTexturePixels(tex, &src, at, px, t.rotationZ(), color);
 }
 
-void Sprite::DrawSliced(RenderContext& ctx, float pixelScale) {
-    DrawingCache& cache = *Renderer::Get()->drawings();
+bool Sprite::SlicedRaster(float unitScale, bool ui, DrawingCache& cache, int& rw, int& rh) {
     Vector2 n;
-    if (!cache.NaturalSize(path_, n)) return;
+    if (!cache.NaturalSize(path_, n)) return false;
     const Transform& t = transform();
-    bool ui = ctx.state().space == Space::UI;
+    float pixelScale = RenderContext::PixelScale(t, unitScale);
     // One drawing pixel covers this many screen pixels at the corners.
     float k = ui ? pixelScale : pixelScale / kWorldPixelsPerUnit;
     Vector3 ls = t.lossyScale();
-    float sx = std::fabs(size.x * ls.x * ctx.unitScale()), sy = std::fabs(size.y * ls.y * ctx.unitScale());
+    float sx = std::fabs(size.x * ls.x * unitScale), sy = std::fabs(size.y * ls.y * unitScale);
     float b = std::min({sliceBorder * k, sx * 0.5f, sy * 0.5f});
     k = b / sliceBorder;
-    int rw = std::max(1, static_cast<int>(std::lround(n.x * k))),
-        rh = std::max(1, static_cast<int>(std::lround(n.y * k)));
+    rw = std::max(1, static_cast<int>(std::lround(n.x * k)));
+    rh = std::max(1, static_cast<int>(std::lround(n.y * k)));
+    return true;
+}
+
+void Sprite::DrawSliced(RenderContext& ctx) {
+    DrawingCache& cache = *Renderer::Get()->drawings();
+    Vector2 n;
+    int rw = 0, rh = 0;
+    if (!cache.NaturalSize(path_, n) ||
+        !SlicedRaster(ctx.unitScale(), ctx.state().space == Space::UI, cache, rw, rh))
+        return;
+    const Transform& t = transform();
+    Vector3 ls = t.lossyScale();
+    float sx = std::fabs(size.x * ls.x * ctx.unitScale()), sy = std::fabs(size.y * ls.y * ctx.unitScale());
     SDL_Texture* tex = cache.Get(path_, rw, rh);
     if (!tex) return;
     int tw = 0, th = 0;

@@ -1,9 +1,12 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 #include "platform/render/Drawable.h"
 
 namespace bix {
+
+class DrawingCache;
 
 // A vector drawing from resources/ (for example "ui/coin.svg"), tinted by its colour. It is
 // rasterised at the pixel size it covers on screen, so it stays sharp at any screen size.
@@ -30,9 +33,17 @@ public:
     static constexpr float kWorldPixelsPerUnit = 960.0f;
 
     void Draw(RenderContext& ctx) override;
+    // The raster the next Draw will ask the drawing cache for (in a space of `unitScale` pixels a
+    // unit), so a frame's new drawings can be made together; false when it asks for none.
+    bool Want(float unitScale, bool ui, DrawingCache& cache, int& rw, int& rh);
 
 private:
-    void DrawSliced(RenderContext& ctx, float pixelScale);
+    Vector2 Box(float unitScale) const;
+    Vector2 Shown(DrawingCache& cache, Vector2 box);
+    static void RasterSize(Vector2 shown, int stable, int& rw, int& rh);
+    bool SlicedRaster(float unitScale, bool ui, DrawingCache& cache, int& rw, int& rh);
+    bool SolidFill(Vector2 box, Vector2 shown, DrawingCache& cache, uint8_t rgba[4]);
+    void DrawSliced(RenderContext& ctx);
     std::string path_;
     int lastW_ = 0, lastH_ = 0, stable_ = 0;
     bool worldSpace_ = false;
