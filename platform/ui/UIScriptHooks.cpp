@@ -5,6 +5,7 @@
 #include "platform/input/Input.h"
 #include "platform/input/Picker.h"
 #include "platform/input/TapArea.h"
+#include "platform/render/Clip.h"
 #include "platform/render/Label.h"
 #include "platform/render/Screen.h"
 #include "platform/script/ScriptHooks.h"
@@ -85,10 +86,42 @@ bool ScrollCommand(const std::vector<std::string>& a, std::string& why) {
     if (Engine* e = Engine::Current()) e->RunFrames(2);
     return true;
 }
+// scroll-to PATH TEXT: the scroll view at PATH (or around it) moves as scroll does, just so far that
+// the item labelled TEXT in its list (what a tap on that text presses) sits in the middle of the
+// window, or as near as the list's ends allow. Lists whose order changes from player to player (the
+// games page) are reached wherever the item lies.
+bool ScrollToCommand(const std::vector<std::string>& a, std::string& why) {
+    if (a.size() != 3) return why = "scroll-to PATH TEXT", false;
+    GameObject* go = World::Get().Find(a[1]);
+    if (!go) return why = "no active object at that path", false;
+    auto* view = go->GetComponentInParent<ScrollView>();
+    GameObject* content = view ? view->content.get() : nullptr;
+    if (!content) return why = "no scroll view at that path", false;
+    Transform* item = nullptr;
+    for (Label* l : World::Get().FindObjectsOfType<Label>()) {
+        if (l->visibleText() != a[2] || !l->isActiveAndEnabled() ||
+            !l->transform().IsChildOf(content->transform()))
+            continue;
+        item = &l->transform();
+        for (Transform* t = item; t && t != &content->transform(); t = t->parent())
+            if (auto* area = t->gameObject().GetComponent<TapArea>(); area && area->enabled()) {
+                item = t;
+                break;
+            }
+        break;
+    }
+    if (!item) return why = "no item \"" + a[2] + "\" in that list", false;
+    const Vector3 at = view->transform().InverseTransformPoint(item->position());
+    const auto* clip = view->GetComponent<Clip>();
+    view->ScrollBy({0, (clip ? clip->offset.y : 0) - at.y});
+    if (Engine* e = Engine::Current()) e->RunFrames(2);
+    return true;
+}
 }  // namespace
 
 void UIScriptHooks::Start(Engine&) {
     ScriptRunner::RegisterCommand("scroll", ScrollCommand);
+    ScriptRunner::RegisterCommand("scroll-to", ScrollToCommand);
     auto& h = ScriptHooks::Get();
     h.tap = Tap;
     h.readText = ReadText;

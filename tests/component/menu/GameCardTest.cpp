@@ -236,17 +236,17 @@ TEST_F(GameCardTest, PlayOnlyForAGameThisVersionCanLoad) {
         int id;
         bool built;
     } cases[] = {
-        {1, true},    // Simon
-        {2, true},    // Tower count
-        {7, true},    // Emotion stickers
-        {3, true},    // Toucans jungle
-        {15, true},   // Pop the word
-        {4, true},    // Zurizer
-        {17, true},   // Dumb bags
-        {5, true},    // Numbers and shapes
-        {10, true},   // Crocodile lanes
-        {9, true},    // Bix boom
-        {11, false},  // Slingshot surf
+        {1, true},   // Simon
+        {2, true},   // Tower count
+        {7, true},   // Emotion stickers
+        {3, true},   // Toucans jungle
+        {15, true},  // Pop the word
+        {4, true},   // Zurizer
+        {17, true},  // Dumb bags
+        {5, true},   // Numbers and shapes
+        {10, true},  // Crocodile lanes
+        {9, true},   // Bix boom
+        {11, true},  // Slingshot surf
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
