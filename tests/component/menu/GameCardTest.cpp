@@ -229,24 +229,39 @@ TEST_F(GameCardTest, PlayOnlyForAGameThisVersionCanLoad) {
     Open(2, 3);
     ASSERT_TRUE(Prefabs::Exists("Games/1"));
     ASSERT_TRUE(Prefabs::Exists("Games/2"));
-    // With every game open, a built one shows Play and one still being built shows "Próximamente".
-    // A game that is built in this version turns true here.
+    // With every game open, a built one shows Play and one still being built shows "Próximamente":
+    // all twenty of this version are built, so a record with no board stands for a game to come.
+    BixGame coming = *GamesCatalogue::Find(bix->tha_games, 1);
+    coming.id = 21;
+    coming.button.reset();  // the copy must not own Simon's button
+    bix->tha_games.push_back(coming);
+    ASSERT_FALSE(Prefabs::Exists("Games/21"));
     SetLevel(22);
     struct Case {
         int id;
         bool built;
     } cases[] = {
-        {1, true},   // Simon
-        {2, true},   // Tower count
-        {7, true},   // Emotion stickers
-        {3, true},   // Toucans jungle
-        {15, true},  // Pop the word
-        {4, true},   // Zurizer
-        {17, true},  // Dumb bags
-        {5, true},   // Numbers and shapes
-        {10, true},  // Crocodile lanes
-        {9, true},   // Bix boom
-        {11, true},  // Slingshot surf
+        {1, true},    // Simon
+        {2, true},    // Tower count
+        {7, true},    // Emotion stickers
+        {3, true},    // Toucans jungle
+        {15, true},   // Pop the word
+        {4, true},    // Zurizer
+        {17, true},   // Dumb bags
+        {5, true},    // Numbers and shapes
+        {10, true},   // Crocodile lanes
+        {9, true},    // Bix boom
+        {11, true},   // Slingshot surf
+        {20, true},   // Food bar
+        {14, true},   // Bixrriculum vitae
+        {19, true},   // Punch pow
+        {13, true},   // Who is Bix
+        {8, true},    // Prison break
+        {12, true},   // Tree decor
+        {18, true},   // Drink Bix
+        {6, true},    // Orbit
+        {16, true},   // Remember Bix
+        {21, false},  // a game to come
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
