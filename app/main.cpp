@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "core/startup/ServiceEndpoints.h"
+#include "localservice/LocalServiceOptions.h"
 #include "platform/app/CommandLine.h"
 #include "platform/app/Engine.h"
 #include "platform/app/StartClock.h"
@@ -36,7 +38,11 @@ int main(int argc, char** argv) {
     EngineOptions opt;
     opt.headless = CommandLine::Has("headless");
     if (auto d = CommandLine::Get("data-dir")) opt.dataDir = *d;
-    if (auto s = CommandLine::Get("seed")) opt.seed = std::strtoull(s->c_str(), nullptr, 10);
+    if (auto s = CommandLine::Get("seed")) {
+        opt.seed = std::strtoull(s->c_str(), nullptr, 10);
+        // The embedded service's bean and prize dice follow the same seed, so a scenario draws the same.
+        ServiceEndpoints::EmbeddedOptions().prizeSeed = *opt.seed;
+    }
     if (auto sz = CommandLine::Get("size"); sz && !ParseSize(*sz, opt.width, opt.height)) {
         std::fprintf(stderr, "bix: --size wants WxH, for example 540x960\n");
         return 2;

@@ -126,7 +126,7 @@ CloudScripts::Run CloudScripts::Script(const std::string& name, const BackendCal
     if (name == "setRegistroPlayFab") return SetRegistro(caller);
     if (name == "AddItemsToInventory") return AddItemsToInventory(caller, arg);
     if (name == "ActualizarNumPartidas") return ActualizarNumPartidas(caller, arg);
-    if (name == "claimVeltoCode") return ClaimVeltoCode(caller);
+    if (name == "claimVeltoCode") return ClaimVeltoCode(caller, arg);
     if (name == "eventoRegistroCodigo") return EventoRegistroCodigo(caller, arg);
     if (name == "claimProductCode") return ClaimProductCode(caller, arg);
     return Run::Fail("CloudScriptNotFound", "No handler named " + name.substr(0, 64));
@@ -200,13 +200,35 @@ CloudScripts::Run CloudScripts::ActualizarNumPartidas(const BackendCaller& calle
     return {json{{"idJuego", key}, {"partidas", **n}}};
 }
 
-// The partner code pays once per account.
-CloudScripts::Run CloudScripts::ClaimVeltoCode(const BackendCaller& caller) {
+// What a redemption granted, for the client to show: the code's zanuis, the items (each with what it
+// paid when owned already) and the shield seconds.
+static json GrantedJson(const PromoCodes::Granted& g) {
+    json items = json::array();
+    for (const auto& i : g.items) items.push_back({{"tipo", i.tipo}, {"id", i.idx}, {"pagado", i.pagado}});
+    return {{"zanuis", g.zanuis}, {"items", items}, {"escudo", g.escudo}};
+}
+
+// The partner code pays once per account, to the data-service player "idUser", the partner's whole
+// reward (its zanuis, items and shield), granted here.
+CloudScripts::Run CloudScripts::ClaimVeltoCode(const BackendCaller& caller, const json& arg) {
     Database& db = ctx_.db();
-    if (!db.Execute("UPDATE bk_accounts SET velto_claimed = 1 WHERE playfab_id = ? AND velto_claimed = 0",
-                    {caller.playfabId}))
-        return Run::Fail("JavascriptException", "Database error");
-    return {json{{"returnValue", db.changes() == 1}}};
+    auto user = IntArg(arg, "idUser");
+    auto code = PromoCodes::PartnerCode(db);
+    if (!user || !code) return {json{{"returnValue", false}}};
+    std::optional<PromoCodes::Granted> granted;
+    auto s = db.InTransaction([&]() -> SqlStatus {
+        if (auto e = db.Execute(
+                "UPDATE bk_accounts SET velto_claimed = 1 WHERE playfab_id = ? AND velto_claimed = 0",
+                {caller.playfabId});
+            !e)
+            return e;
+        if (db.changes() != 1) return SqlStatus::Ok();
+        granted = PromoCodes::Redeem(db, *code, "partner:" + caller.playfabId, *user, ctx_.Now());
+        // Nothing granted (an unknown player): the account may claim again.
+        return granted ? SqlStatus::Ok() : SqlStatus::Fail(-1, "nothing granted");
+    });
+    if (!s || !granted) return {json{{"returnValue", false}}};
+    return {json{{"returnValue", true}, {"premio", GrantedJson(*granted)}}};
 }
 
 CloudScripts::Run CloudScripts::EventoRegistroCodigo(const BackendCaller& caller, const json& arg) {
@@ -245,17 +267,20 @@ CloudScripts::Run CloudScripts::ActualizaRanking(const BackendCaller& caller, co
     return {json{{"exito", true}, {"mensaje", ""}}};
 }
 
-// A known product code registers once per data-service user.
-CloudScripts::Run CloudScripts::RegistroCodigo(const BackendCaller& caller, const json& arg) {
+// A known product code registers once per data-service user, who gets its rewards at once.
+CloudScripts::Run CloudScripts::RegistroCodigo(const BackendCaller&, const json& arg) {
     auto user = IntArg(arg, "idUser");
     auto code = StringArg(arg, "codigo");
     std::string sent = code.value_or("");
     if (!user || !code || code->size() > 128 || !ParseProductCode(*code) ||
         !PromoCodes::Exists(ctx_.db(), *code))
         return {json{{"exito", false}, {"mensaje", "Código no válido"}, {"codigo", sent.substr(0, 128)}}};
-    if (!ClaimCode(*code, "user:" + std::to_string(*user)))
-        return {json{{"exito", false}, {"mensaje", "Código ya registrado"}, {"codigo", sent}}};
-    return {json{{"exito", true}, {"mensaje", "Código registrado"}, {"codigo", sent}}};
+    auto granted = PromoCodes::Redeem(ctx_.db(), *code, "user:" + std::to_string(*user), *user, ctx_.Now());
+    if (!granted) return {json{{"exito", false}, {"mensaje", "Código ya registrado"}, {"codigo", sent}}};
+    return {json{{"exito", true},
+                 {"mensaje", "Código registrado"},
+                 {"codigo", sent},
+                 {"premio", GrantedJson(*granted)}}};
 }
 
 CloudScripts::Run CloudScripts::GetHighScore(const BackendCaller& caller, const json& arg) {

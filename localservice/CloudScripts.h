@@ -43,7 +43,7 @@ private:
     Run SetRegistro(const BackendCaller& caller);
     Run AddItemsToInventory(const BackendCaller& caller, const nlohmann::json& arg);
     Run ActualizarNumPartidas(const BackendCaller& caller, const nlohmann::json& arg);
-    Run ClaimVeltoCode(const BackendCaller& caller);
+    Run ClaimVeltoCode(const BackendCaller& caller, const nlohmann::json& arg);
     Run EventoRegistroCodigo(const BackendCaller& caller, const nlohmann::json& arg);
     Run ClaimProductCode(const BackendCaller& caller, const nlohmann::json& arg);
     Run ActualizaRanking(const BackendCaller& caller, const nlohmann::json& arg);

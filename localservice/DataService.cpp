@@ -11,6 +11,7 @@ DataService::DataService(ServiceContext& ctx, std::vector<GameTraits> traits)
       userData_(ctx),
       games_(ctx),
       style_(ctx),
+      beans_(ctx),
       logros_(ctx),
       events_(ctx),
       shop_(ctx),
@@ -19,6 +20,7 @@ DataService::DataService(ServiceContext& ctx, std::vector<GameTraits> traits)
     userData_.Register(router_);
     games_.Register(router_);
     style_.Register(router_);
+    beans_.Register(router_);
     logros_.Register(router_);
     events_.Register(router_);
     shop_.Register(router_);

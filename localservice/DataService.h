@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "localservice/AccountRequests.h"
+#include "localservice/BeanRequests.h"
 #include "localservice/EventsRequests.h"
 #include "localservice/FormRouter.h"
 #include "localservice/GamesRequests.h"
@@ -37,6 +38,7 @@ private:
     UserDataRequests userData_;
     GamesRequests games_;
     StyleRequests style_;
+    BeanRequests beans_;
     LogrosRequests logros_;
     EventsRequests events_;
     ShopRequests shop_;

@@ -31,6 +31,8 @@ struct LocalServiceOptions {
     // The seeded population of other players: same seed, same world.
     uint64_t populationSeed = 20240611;
     int populationSize = 300;
+    // The dice of the bean's tier and prize; 0: a fresh seed each start.
+    uint64_t prizeSeed = 0;
     // The game catalogue (ids and what each game trains); empty: the game's own resources/data/games.json.
     std::string catalogPath;
     // The games the population plays and events use; empty: the catalogue's, else DefaultGames().

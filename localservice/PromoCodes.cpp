@@ -1,5 +1,10 @@
 #include "localservice/PromoCodes.h"
 
+#include <algorithm>
+
+#include "localservice/FormFields.h"
+#include "localservice/ItemGrants.h"
+
 namespace bix::localservice {
 
 const std::vector<PromoCodes::Code>& PromoCodes::All() {
@@ -32,6 +37,109 @@ bool PromoCodes::Use(Database& db, const std::string& code, const std::string& o
     if (!Exists(db, code)) return false;
     auto s = db.Execute("INSERT OR IGNORE INTO code_uses(code, owner, at) VALUES(?,?,?)", {code, owner, now});
     return s && db.changes() == 1;
+}
+
+}  // namespace bix::localservice
+
+namespace bix::localservice {
+
+int PromoCodes::Granted::TotalZanuis() const {
+    int z = std::max(0, zanuis);
+    for (const Item& i : items) z += i.pagado;
+    return z;
+}
+
+int PromoCodes::OwnedValue(int price) {
+    static constexpr int kPrices[] = {500, 1000, 2000, 3500, 8000, 12000};
+    if (price <= 1) return kPrices[0];
+    if (price >= 6) return kPrices[5];
+    return kPrices[price - 1];
+}
+
+std::vector<PromoCodes::Granted::Item> PromoCodes::ParseItems(std::string_view text) {
+    std::vector<Granted::Item> out;
+    size_t pos = 0;
+    while (pos < text.size()) {
+        size_t end = text.find(';', pos);
+        std::string_view part =
+            text.substr(pos, end == std::string_view::npos ? std::string_view::npos : end - pos);
+        pos = end == std::string_view::npos ? text.size() : end + 1;
+        size_t colon = part.find(':');
+        if (colon == std::string_view::npos) continue;
+        auto tipo = ParseDecimal(part.substr(0, colon));
+        auto idx = ParseDecimal(part.substr(colon + 1));
+        if (!tipo || !idx || *tipo < 0 || *tipo >= 9 || *idx < 0 || *idx > 100000) continue;
+        out.push_back({static_cast<int>(*tipo), static_cast<int>(*idx), 0});
+    }
+    return out;
+}
+
+std::optional<std::string> PromoCodes::PartnerCode(Database& db) {
+    auto r = db.QueryFirst<std::string>(
+        "SELECT code FROM promo_codes WHERE lower(company) = 'velto' ORDER BY rowid", {},
+        [](const Row& row) { return row.Text(0); });
+    if (!r || !r->has_value()) return std::nullopt;
+    return **r;
+}
+
+std::optional<PromoCodes::Granted> PromoCodes::Redeem(Database& db, const std::string& code,
+                                                      const std::string& owner, int64_t player, double now) {
+    struct Def {
+        int64_t zanuis;
+        double escudo;
+        std::string items;
+    };
+    std::optional<Granted> out;
+    auto s = db.InTransaction([&]() -> SqlStatus {
+        auto def = db.QueryFirst<Def>("SELECT zanuis, escudo, items FROM promo_codes WHERE code = ?", {code},
+                                      [](const Row& r) {
+                                          return Def{r.Int64(0), r.Double(1), r.Text(2)};
+                                      });
+        if (!def) return def.status();
+        auto known = db.QueryFirst<int64_t>("SELECT 1 FROM players WHERE id = ?", {player},
+                                            [](const Row& r) { return r.Int64(0); });
+        if (!known) return known.status();
+        if (!def->has_value() || !known->has_value()) return SqlStatus::Ok();
+        if (auto e = db.Execute("INSERT OR IGNORE INTO code_uses(code, owner, at) VALUES(?,?,?)",
+                                {code, owner, now});
+            !e)
+            return e;
+        if (db.changes() != 1) return SqlStatus::Ok();  // used already
+        Granted g;
+        g.zanuis = static_cast<int>(std::max<int64_t>(0, (*def)->zanuis));
+        g.escudo = std::max(0.0, (*def)->escudo);
+        const auto& stocks = WardrobeCatalogue::Stock().lists();
+        for (Granted::Item item : ParseItems((*def)->items)) {
+            auto owned = db.QueryFirst<int64_t>(
+                "SELECT 1 FROM inventory WHERE player = ? AND tipo = ? AND objeto = ?",
+                {player, item.tipo, item.idx}, [](const Row& r) { return r.Int64(0); });
+            if (!owned) return owned.status();
+            if (owned->has_value()) {
+                const auto& list = stocks[static_cast<size_t>(item.tipo)];
+                const int price =
+                    item.idx < static_cast<int>(list.size()) ? list[static_cast<size_t>(item.idx)].price : 1;
+                item.pagado = OwnedValue(price);
+            } else if (auto e = db.Execute(
+                           "INSERT INTO inventory(player, tipo, objeto, precio, at) VALUES(?,?,?,0,?)",
+                           {player, item.tipo, item.idx, now});
+                       !e) {
+                return e;
+            }
+            g.items.push_back(item);
+        }
+        if (int z = g.TotalZanuis(); z > 0)
+            if (auto e = db.Execute("UPDATE players SET zanuis = zanuis + ? WHERE id = ?", {z, player}); !e)
+                return e;
+        if (g.escudo > 0)
+            if (auto e = db.Execute("UPDATE players SET shield_until = MAX(shield_until, ?) + ? WHERE id = ?",
+                                    {now, g.escudo, player});
+                !e)
+                return e;
+        out = std::move(g);
+        return SqlStatus::Ok();
+    });
+    if (!s) return std::nullopt;
+    return out;
 }
 
 }  // namespace bix::localservice

@@ -244,11 +244,28 @@ CREATE TABLE client_writes(
 );
 )sql";
 
+// The bean's draws, kept as soon as they are made: the roulette's tier until it is planted, and the
+// prize of a ripe bean until the bean is harvested.
+constexpr const char* kBeanDrawsV6 = R"sql(
+CREATE TABLE bean_draws(
+    player INTEGER PRIMARY KEY REFERENCES players(id),
+    valor INTEGER NOT NULL,
+    at REAL NOT NULL
+);
+CREATE TABLE bean_prizes(
+    player INTEGER PRIMARY KEY REFERENCES players(id),
+    valor INTEGER NOT NULL,
+    reply TEXT NOT NULL,
+    at REAL NOT NULL
+);
+)sql";
+
 }  // namespace
 
 const std::vector<SchemaStep>& ServiceSchema() {
-    static const std::vector<SchemaStep> steps = {
-        {1, kDataServiceV1}, {2, kCodesV2}, {3, kAccountsV3}, {4, kCreationKeyV4}, {5, kClientWritesV5}};
+    static const std::vector<SchemaStep> steps = {{1, kDataServiceV1},  {2, kCodesV2},
+                                                  {3, kAccountsV3},     {4, kCreationKeyV4},
+                                                  {5, kClientWritesV5}, {6, kBeanDrawsV6}};
     return steps;
 }
 

@@ -15,9 +15,10 @@ void ShopRequests::Register(FormRouter& router) {
     router.Add("/Codes/CodeCheck", [this](const FormFields& f) { return CodeCheck(f); });
 }
 
-// A purchase: the price leaves the stored balance and the shield seconds are added. A paid one must be
-// a deal of the shop's own table at its own price, and the balance must cover it: anything else is
-// refused and changes nothing. A "coste" of -1 marks a free reward: nothing is charged.
+// A purchase: the price leaves the stored balance and the shield seconds are added. It must be a deal
+// of the shop's own table at its own price, and the balance must cover it: anything else is refused
+// and changes nothing. A "coste" of -1 (a free reward the client claimed for itself) is refused too:
+// rewards are granted by the requests that decide them (the bean's prize, a redeemed code).
 std::string ShopRequests::Comprar(const FormFields& form) {
     Database& db = ctx_.db();
     auto id = Players::FromForm(db, form, "idUser");
@@ -28,26 +29,21 @@ std::string ShopRequests::Comprar(const FormFields& form) {
     if (!id || !tipo || !escudo || *escudo < 0 || *escudo > 1e8 || !zanuis || *zanuis < 0 ||
         *zanuis > INT32_MAX || !coste)
         return {};
-    bool free = *coste == "-1";
-    if (!free) {
-        static const std::vector<ShieldDeal> deals = ShieldDeal::Load();
-        if (*tipo != "escudo" || !ShieldDeal::Find(deals, *escudo, static_cast<int>(*zanuis))) return {};
-    }
+    static const std::vector<ShieldDeal> deals = ShieldDeal::Load();
+    if (*coste == "-1" || *tipo != "escudo" || !ShieldDeal::Find(deals, *escudo, static_cast<int>(*zanuis)))
+        return {};
     double now = ctx_.Now();
     bool refused = false;
     auto s = db.InTransaction([&]() -> SqlStatus {
-        if (!free) {
-            auto balance = db.QueryFirst<int64_t>("SELECT zanuis FROM players WHERE id = ?", {*id},
-                                                  [](const Row& r) { return r.Int64(0); });
-            if (!balance) return balance.status();
-            if (balance->value_or(0) < *zanuis) {
-                refused = true;  // not enough zanuis: nothing is written
-                return SqlStatus::Ok();
-            }
-            if (auto e = db.Execute("UPDATE players SET zanuis = zanuis - ? WHERE id = ?", {*zanuis, *id});
-                !e)
-                return e;
+        auto balance = db.QueryFirst<int64_t>("SELECT zanuis FROM players WHERE id = ?", {*id},
+                                              [](const Row& r) { return r.Int64(0); });
+        if (!balance) return balance.status();
+        if (balance->value_or(0) < *zanuis) {
+            refused = true;  // not enough zanuis: nothing is written
+            return SqlStatus::Ok();
         }
+        if (auto e = db.Execute("UPDATE players SET zanuis = zanuis - ? WHERE id = ?", {*zanuis, *id}); !e)
+            return e;
         return db.Execute("UPDATE players SET shield_until = MAX(shield_until, ?) + ? WHERE id = ?",
                           {now, *escudo, *id});
     });

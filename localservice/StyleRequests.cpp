@@ -114,7 +114,8 @@ std::string StyleRequests::UpdateAvatar(const FormFields& form) {
     return s ? "correcto" : "";
 }
 
-// consulta 0 reads "seconds left,value + 1" ("0,0": no bean), 1 plants the bean "semilla" - 1, 2 clears it.
+// consulta 0 reads "seconds left,value + 1" ("0,0": no bean), 1 plants the bean "semilla" - 1 (the tier
+// drawn by "/Presents/tirada"), 2 harvests it once its prize is drawn.
 std::string StyleRequests::Cosecha(const FormFields& form) {
     Database& db = ctx_.db();
     auto id = Players::FromForm(db, form, "user");
@@ -144,21 +145,47 @@ std::string StyleRequests::Cosecha(const FormFields& form) {
         if (!semilla || *semilla < 0 || *semilla > 100) return {};
         if (*semilla == 0) return db.Execute("DELETE FROM beans WHERE player = ?", {*id}) ? "correcto" : "";
         int64_t valor = *semilla - 1;
-        if (bean->has_value() && (*bean)->valor == valor) return "correcto";  // stored again: keeps its time
-        auto s = db.Execute("INSERT OR REPLACE INTO beans(player, valor, ripe_at) VALUES(?,?,?)",
-                            {*id, valor, now + static_cast<double>(valor + 1) * kBeanStep});
-        return s ? "correcto" : "";
-    }
-    if (*consulta == 2) {  // the harvest: a planted bean counts as collected
+        if (bean->has_value())
+            return (*bean)->valor == valor ? "correcto" : "";  // stored again: keeps its time
+        // Only the tier the roulette drew here is planted: a client cannot name a gold bean itself.
+        std::string reply;
         auto s = db.InTransaction([&]() -> SqlStatus {
-            if (bean->has_value())
-                if (auto e = db.Execute(
-                        "UPDATE players SET beans_collected = beans_collected + 1 WHERE id = ?", {*id});
-                    !e)
-                    return e;
+            auto drawn = db.QueryFirst<int64_t>("SELECT valor FROM bean_draws WHERE player = ?", {*id},
+                                                [](const Row& r) { return r.Int64(0); });
+            if (!drawn) return drawn.status();
+            if (!drawn->has_value() || **drawn != valor) return SqlStatus::Ok();
+            if (auto e = db.Execute("INSERT INTO beans(player, valor, ripe_at) VALUES(?,?,?)",
+                                    {*id, valor, now + static_cast<double>(valor + 1) * kBeanStep});
+                !e)
+                return e;
+            if (auto e = db.Execute("DELETE FROM bean_draws WHERE player = ?", {*id}); !e) return e;
+            reply = "correcto";
+            return SqlStatus::Ok();
+        });
+        return s ? reply : std::string{};
+    }
+    if (*consulta == 2) {  // the harvest, once the bean's prize is drawn (and granted) on the service
+        std::string reply;
+        auto s = db.InTransaction([&]() -> SqlStatus {
+            reply = "correcto";
+            if (!bean->has_value()) return SqlStatus::Ok();  // harvested already: a repeat after a lost reply
+            auto prize = db.QueryFirst<int64_t>("SELECT 1 FROM bean_prizes WHERE player = ?", {*id},
+                                                [](const Row& r) { return r.Int64(0); });
+            if (!prize) return prize.status();
+            if (!prize->has_value()) {
+                // A ripe bean is never thrown away before its prize; a growing one may be dropped.
+                if ((*bean)->ripe <= now + 1) reply.clear();
+                return reply.empty() ? SqlStatus::Ok()
+                                     : db.Execute("DELETE FROM beans WHERE player = ?", {*id});
+            }
+            if (auto e = db.Execute("UPDATE players SET beans_collected = beans_collected + 1 WHERE id = ?",
+                                    {*id});
+                !e)
+                return e;
+            if (auto e = db.Execute("DELETE FROM bean_prizes WHERE player = ?", {*id}); !e) return e;
             return db.Execute("DELETE FROM beans WHERE player = ?", {*id});
         });
-        return s ? "correcto" : "";
+        return s ? reply : std::string{};
     }
     return {};
 }

@@ -418,15 +418,6 @@ void ProfileSync::ActualizarEvento() {
     Post("/Events/update", std::move(form), [](const std::string&) {});
 }
 
-void ProfileSync::add_reward_to_Spinbix(int tipo, float segundos, int zanuis) {
-    HttpFields form = User();
-    form.emplace_back("tipo", Text(tipo));
-    form.emplace_back("escudo", Text(segundos));
-    form.emplace_back("zanuis", Text(zanuis));
-    form.emplace_back("coste", "-1");
-    Post("/Pagos/comprar", DataService::WithDeviceFields(std::move(form)), [](const std::string&) {});
-}
-
 // ---------------------------------------------------------------- backend copy and reload
 
 namespace {

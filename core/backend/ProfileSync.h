@@ -51,7 +51,6 @@ public:
 
     // Requests that belong to the profile although nothing sends them yet.
     void ActualizarEvento();
-    void add_reward_to_Spinbix(int tipo, float segundos, int zanuis);
     // One-off copy of the profile into the backend, part by part, each part remembered once done.
     void TransferDataToPlayFab();
     // The profile read back from the backend: owned items, experience, look and achievements.

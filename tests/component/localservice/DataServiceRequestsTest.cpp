@@ -198,17 +198,47 @@ TEST_F(DataServiceRequests, BeanIsPlantedRipensAndIsCleared) {
             {{"consulta", std::to_string(consulta)}, {"user", id}, {"semilla", std::to_string(semilla)}});
     };
     EXPECT_EQ(bean(0, 0), "0,0");
-    EXPECT_EQ(bean(1, 3), "correcto");  // value 2: three steps of three hours
-    EXPECT_EQ(bean(0, 3), "32400,3");
+    EXPECT_EQ(bean(1, 3), "") << "no tier drawn: the client cannot plant one it names";
+    const std::string tier = Post("/Presents/tirada", {{"user", id}});
+    ASSERT_TRUE(tier == "0" || tier == "1" || tier == "2") << tier;
+    EXPECT_EQ(Post("/Presents/tirada", {{"user", id}}), tier) << "asked again: the same tier, no re-roll";
+    const int t = std::stoi(tier);
+    EXPECT_EQ(bean(1, t == 2 ? 1 : 3), "") << "not the tier drawn";
+    EXPECT_EQ(bean(1, t + 1), "correcto");
+    const int grow = (t + 1) * 10800;
+    EXPECT_EQ(bean(0, 0), std::to_string(grow) + "," + std::to_string(t + 1));
+    EXPECT_EQ(Post("/Presents/tirada", {{"user", id}}), "plantada");
     Advance(1800);
-    EXPECT_EQ(bean(1, 3), "correcto");  // stored again: keeps its time
-    EXPECT_EQ(bean(0, 3), "30600,3");
-    Advance(30600 - 5);
-    EXPECT_EQ(bean(0, 3), "5.0,3");  // more than one character, so the client still sees a bean
+    EXPECT_EQ(bean(1, t + 1), "correcto");  // stored again: keeps its time
+    EXPECT_EQ(bean(0, 0), std::to_string(grow - 1800) + "," + std::to_string(t + 1));
+    EXPECT_EQ(Post("/Presents/premio", {{"user", id}}), "verde");
+    Advance(grow - 1800 - 5);
+    EXPECT_EQ(bean(0, 0),
+              "5.0," + std::to_string(t + 1));  // more than one character, so the client still sees a bean
     Advance(100);
-    EXPECT_EQ(bean(0, 3), "0.0,3");
+    EXPECT_EQ(bean(0, 0), "0.0," + std::to_string(t + 1));
+    EXPECT_EQ(bean(2, 0), "") << "a ripe bean is not thrown away before its prize";
+    const std::string before = Split(Post("/UserData/firstdata", {{"idUser", id}}))[1];
+    const std::string prize = Post("/Presents/premio", {{"user", id}});
+    ASSERT_EQ(prize.rfind("nuevo,", 0), 0u) << prize;
+    // What the service stores: the zanuis on the balance, or the item in the inventory.
+    auto p = Split(prize);
+    const std::string after = Split(Post("/UserData/firstdata", {{"idUser", id}}))[1];
+    if (p[1] == "item") {
+        EXPECT_EQ(after, before);
+        EXPECT_NE(Post("/Bixstyle/iventario", {{"idUser", id}, {"tipo", p[2]}}).find(p[3] + ","),
+                  std::string::npos);
+    } else {
+        ASSERT_TRUE(p[1] == "zanuis" || p[1] == "pagado") << prize;
+        EXPECT_EQ(std::stoll(after) - std::stoll(before), std::stoll(p.back()));
+    }
+    EXPECT_EQ(Post("/Presents/premio", {{"user", id}}), "repetido," + prize.substr(6))
+        << "the same prize, once";
     EXPECT_EQ(bean(2, 0), "correcto");
+    EXPECT_EQ(bean(2, 0), "correcto");  // a repeat after a lost reply
     EXPECT_EQ(bean(0, 0), "0,0");
+    EXPECT_EQ(Post("/Presents/premio", {{"user", id}}), "nada");
+    EXPECT_NE(Post("/Presents/tirada", {{"user", id}}), "plantada");  // the next bean may be drawn
 }
 
 TEST_F(DataServiceRequests, AchievementProgressStartsAtZero) {
@@ -278,10 +308,11 @@ TEST_F(DataServiceRequests, ShieldPurchaseChargesOnlyTheShopsOwnDealsThatTheBala
     EXPECT_EQ(f[12], "86400");
 
     buy[3].second = "40";
-    buy[4].second = "-1";  // a free reward
+    buy[4].second = "-1";  // a free reward the client claims for itself
     Post("/UserData/actualizarMonedero", {{"idUser", id}, {"zanuis", "40"}});
-    EXPECT_EQ(Post("/Pagos/comprar", buy), "correcto");
+    EXPECT_EQ(Post("/Pagos/comprar", buy), "") << "free grants are the service's to decide";
     EXPECT_EQ(Split(Post("/UserData/firstdata", {{"idUser", id}}))[1], "40");
+    EXPECT_EQ(Split(Post("/UserData/firstdata", {{"idUser", id}}))[12], "86400");
     buy[2].second = "-5";
     EXPECT_EQ(Post("/Pagos/comprar", buy), "");
 }

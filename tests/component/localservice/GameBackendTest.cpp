@@ -304,8 +304,14 @@ TEST_F(GameBackend, RegistrationScriptsAndItemGrants) {
 
 TEST_F(GameBackend, CodesPayOnce) {
     Session s = DeviceLogin("dev-codes");
-    EXPECT_EQ(Script(s, "claimVeltoCode")["data"]["FunctionResult"]["returnValue"], true);
-    EXPECT_EQ(Script(s, "claimVeltoCode")["data"]["FunctionResult"]["returnValue"], false);
+    const int64_t a = std::stoll(CreateAnonymous()), b = std::stoll(CreateAnonymous());
+    EXPECT_EQ(Script(s, "claimVeltoCode")["data"]["FunctionResult"]["returnValue"], false)
+        << "no player named: nothing to grant, nothing claimed";
+    EXPECT_EQ(Script(s, "claimVeltoCode", {{"idUser", 999999}})["data"]["FunctionResult"]["returnValue"],
+              false)
+        << "an unknown player: nothing claimed";
+    EXPECT_EQ(Script(s, "claimVeltoCode", {{"idUser", a}})["data"]["FunctionResult"]["returnValue"], true);
+    EXPECT_EQ(Script(s, "claimVeltoCode", {{"idUser", a}})["data"]["FunctionResult"]["returnValue"], false);
     EXPECT_EQ(Script(s, "claimProductCode", {{"code", "12-5"}})["data"]["FunctionResult"]["returnValue"],
               true);
     EXPECT_EQ(Script(s, "claimProductCode", {{"code", "12-5"}})["data"]["FunctionResult"]["returnValue"],
@@ -317,14 +323,15 @@ TEST_F(GameBackend, CodesPayOnce) {
         bool exito;
     };
     const Case cases[] = {
-        {{{"idUser", 42}, {"codigo", "12-velto-5"}}, true},
-        {{{"idUser", 42}, {"codigo", "12-velto-5"}}, false},  // already registered by this user
-        {{{"idUser", 43}, {"codigo", "12-velto-5"}}, true},
-        {{{"idUser", 42}, {"codigo", "12-Velto-5"}}, false},  // letter case counts: no such code
-        {{{"idUser", 42}, {"codigo", "99-1"}}, false},        // well formed, but not a code that exists
-        {{{"idUser", 42}, {"codigo", "abc"}}, false},
-        {{{"idUser", 42}, {"codigo", "x-5"}}, false},
-        {{{"idUser", 42}, {"codigo", "12-velto"}}, false},
+        {{{"idUser", a}, {"codigo", "12-velto-5"}}, true},
+        {{{"idUser", a}, {"codigo", "12-velto-5"}}, false},  // already registered by this user
+        {{{"idUser", b}, {"codigo", "12-velto-5"}}, true},
+        {{{"idUser", 999999}, {"codigo", "12-5"}}, false},   // no such player: the code stays unused
+        {{{"idUser", a}, {"codigo", "12-Velto-5"}}, false},  // letter case counts: no such code
+        {{{"idUser", a}, {"codigo", "99-1"}}, false},        // well formed, but not a code that exists
+        {{{"idUser", a}, {"codigo", "abc"}}, false},
+        {{{"idUser", a}, {"codigo", "x-5"}}, false},
+        {{{"idUser", a}, {"codigo", "12-velto"}}, false},
         {{{"codigo", "12-5"}}, false},
     };
     for (const auto& c : cases) {
@@ -333,6 +340,53 @@ TEST_F(GameBackend, CodesPayOnce) {
         EXPECT_EQ(r["data"]["FunctionResult"]["exito"], c.exito) << c.param.dump();
         EXPECT_EQ(r["data"]["FunctionResult"]["codigo"], c.param.value("codigo", "")) << c.param.dump();
     }
+}
+
+// A redeemed code is paid on the service from its own table, and the function says what was paid.
+TEST_F(GameBackend, ARedeemedCodeIsGrantedOnTheService) {
+    Session s = DeviceLogin("dev-grant");
+    const std::string id = CreateAnonymous();
+    const int64_t user = std::stoll(id);
+    auto balance = [&] { return Split(Post("/UserData/firstdata", {{"idUser", id}}))[1]; };
+    auto shield = [&] { return std::stod(Split(Post("/UserData/firstdata", {{"idUser", id}}))[12]); };
+    auto owned = [&](int tipo) {
+        return Post("/Bixstyle/iventario", {{"idUser", id}, {"tipo", std::to_string(tipo)}});
+    };
+
+    // The player owns hair 4 already (tier 3 in the stock list): 1-2 pays it as 2000 zanuis.
+    Post("/UserData/actualizarMonedero", {{"idUser", id}, {"zanuis", "2000"}});
+    ASSERT_EQ(
+        Post("/Bixstyle/compravatar", {{"idUser", id}, {"tipo", "3"}, {"objeto", "4"}, {"zanuis", "2000"}}),
+        "0");
+    json r = Function(s, "RegistroCodigo", {{"idUser", user}, {"codigo", "1-2"}})["data"]["FunctionResult"];
+    ASSERT_EQ(r["exito"], true) << r.dump();
+    EXPECT_EQ(r["premio"]["zanuis"], 300);
+    ASSERT_EQ(r["premio"]["items"].size(), 2u);
+    EXPECT_EQ(r["premio"]["items"][0], (json{{"tipo", 3}, {"id", 4}, {"pagado", 2000}}));
+    EXPECT_EQ(r["premio"]["items"][1], (json{{"tipo", 8}, {"id", 1}, {"pagado", 0}}));
+    EXPECT_EQ(balance(), "2300");
+    EXPECT_EQ(owned(8), "1,");
+
+    // Shield only: 1-1 adds an hour and no zanuis.
+    r = Function(s, "RegistroCodigo", {{"idUser", user}, {"codigo", "1-1"}})["data"]["FunctionResult"];
+    ASSERT_EQ(r["exito"], true);
+    EXPECT_EQ(r["premio"]["escudo"], 3600.0);
+    EXPECT_EQ(balance(), "2300");
+    EXPECT_NEAR(shield(), 3600, 1);
+
+    // The partner's reward is its whole definition: zanuis and the costume.
+    r = Script(s, "claimVeltoCode", {{"idUser", user}})["data"]["FunctionResult"];
+    ASSERT_EQ(r["returnValue"], true);
+    EXPECT_EQ(r["premio"]["zanuis"], 250);
+    EXPECT_EQ(r["premio"]["items"][0], (json{{"tipo", 6}, {"id", 2}, {"pagado", 0}}));
+    EXPECT_EQ(balance(), "2550");
+    EXPECT_EQ(owned(6), "2,");
+
+    // A refused code changes nothing.
+    r = Function(s, "RegistroCodigo", {{"idUser", user}, {"codigo", "1-2"}})["data"]["FunctionResult"];
+    EXPECT_EQ(r["exito"], false);
+    EXPECT_FALSE(r.contains("premio"));
+    EXPECT_EQ(balance(), "2550");
 }
 
 TEST_F(GameBackend, RankingFunctionsKeepTheBestScore) {

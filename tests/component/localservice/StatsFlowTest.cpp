@@ -129,8 +129,12 @@ TEST_F(StatsFlow, MoodAnswersAndTheirShares) {
 TEST_F(StatsFlow, PlayerCardSummary) {
     PostPlay(c, 2, 7, 3, 60);
     PostPlay(c, 2, 9, 1, 64.5);
-    // A harvested bean counts; clearing an empty pot does not.
-    Post("/Presents/cosecha", {{"consulta", "1"}, {"user", c}, {"semilla", "1"}});
+    // A harvested bean counts (drawn, planted, ripe, its prize opened); clearing an empty pot does not.
+    const std::string tier = Post("/Presents/tirada", {{"user", c}});
+    Post("/Presents/cosecha",
+         {{"consulta", "1"}, {"user", c}, {"semilla", std::to_string(std::stoi(tier) + 1)}});
+    Advance(32400);
+    Post("/Presents/premio", {{"user", c}});
     Post("/Presents/cosecha", {{"consulta", "2"}, {"user", c}, {"semilla", "0"}});
     Post("/Presents/cosecha", {{"consulta", "2"}, {"user", c}, {"semilla", "0"}});
     auto card = Split(Post("/Fichas/Rest", {{"idUser", c}}));

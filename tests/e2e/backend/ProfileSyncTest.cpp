@@ -126,11 +126,13 @@ TEST_F(ProfileSyncTest, TheInventoryMarksOwnedPositionsOfEachCategory) {
 
 TEST_F(ProfileSyncTest, TheBeanIsStoredAndReadBack) {
     Bix& b = LoadedProfile(CreatePlayer());
-    b.set_habichuela(2);
+    // The service draws the tier; the profile plants the one drawn.
+    const int tier = std::stoi(Post("/Presents/tirada", {{"user", std::to_string(b.idbix)}}));
+    b.set_habichuela(tier);
     sync().SpinBix(0);
     ASSERT_TRUE(Settle());
-    EXPECT_EQ(b.habichuela_value, 2);
-    EXPECT_NEAR(b.habichuela_time, 32400, 2);
+    EXPECT_EQ(b.habichuela_value, tier);
+    EXPECT_NEAR(b.habichuela_time, (tier + 1) * 10800, 2);
 
     b.DeleteHabichuela();
     sync().SpinBix(0);
