@@ -43,6 +43,7 @@
 #include "platform/ui/LocalizedLabel.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Table.h"
+#include "scenes/EventsPage.h"
 #include "scenes/HomePage.h"
 #include "scenes/MenuKit.h"
 #include "scenes/MenuScroll.h"
@@ -838,6 +839,7 @@ GameObject& MenuPager::Build(Scene& scene, Transform& uiRoot) {
         }
     PanelContents(uiRoot);
     HomePage::Panels(uiRoot);
+    if (GameObject* events = menu.menuses[MenuRules::kEvents].get()) EventsPage::Build(*events, uiRoot);
     GameObject& loading = LoadingScreen(uiRoot);
     Card(uiRoot, loading, stripObject, *gamesMenu.GetComponent<MindarooGames>()->game_list);
     return stripObject;

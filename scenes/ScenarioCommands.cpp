@@ -222,7 +222,28 @@ bool ExpectServiceBalance(const std::vector<std::string>&, std::string& why) {
     return true;
 }
 
+// event-score EVENTO ACIERTOS: one attempt of the player in that event with that many correct answers,
+// uploaded as the event game's end does ("acumulado" as the event's own list says is up to the service:
+// a best-attempt event keeps the higher one).
+bool EventScoreCommand(const std::vector<std::string>& a, std::string& why) {
+    if (a.size() != 3) return why = "event-score EVENTO ACIERTOS", false;
+    Bix* bix = Bix::_bix.get();
+    if (!bix) return why = "no profile", false;
+    std::string text;
+    if (!Post("/Events/updateScore",
+              {{"id", std::to_string(bix->get_id())},
+               {"evento", a[1]},
+               {"tipo", "1"},
+               {"acumulado", "False"},
+               {"aciertos", a[2]}},
+              text, why))
+        return false;
+    if (text != "correcto") return why = "the service refused the score: " + text, false;
+    return true;
+}
+
 const bool registered = [] {
+    ScriptRunner::RegisterCommand("event-score", EventScoreCommand);
     ScriptRunner::RegisterCommand("player", PlayerCommand);
     ScriptRunner::RegisterCommand("play", PlayCommand);
     ScriptRunner::RegisterCommand("logro", LogroCommand);
