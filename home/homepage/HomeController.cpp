@@ -208,8 +208,16 @@ void HomeController::Island(int island, bool dock) {
         s->gameObject().SetActive(true);
     }
     const Color c = L_ColoresIsla[static_cast<size_t>(island) + 1];
-    if (gameObject().activeInHierarchy()) MenuFeedback::CameraTo(c);
+    if (InView()) MenuFeedback::CameraTo(c);
     if (dock) DockColours(c);
+}
+
+// The island's colour is the camera's only while the home page is the page in view: a look that
+// arrives while the strip slides away (the home page is still active then) must not paint the next page.
+bool HomeController::InView() const {
+    if (!gameObject().activeInHierarchy()) return false;
+    MenuController* menu = MenuController::_menu.get();
+    return !menu || menu->get_curr() == MenuRules::kHome;
 }
 
 void HomeController::DockColours(const Color& c) {
@@ -225,7 +233,7 @@ void HomeController::RemoveIsland() {
     SetActive(desenfoqueNoIsla, true);
     if (Sprite* s = isla.get()) s->gameObject().SetActive(false);
     const Color c = L_ColoresIsla.empty() ? Home_bg_color : L_ColoresIsla[0];
-    if (gameObject().activeInHierarchy()) MenuFeedback::CameraTo(c);
+    if (InView()) MenuFeedback::CameraTo(c);
     DockColours(c);
 }
 

@@ -100,6 +100,7 @@ public:
     const MethodTable& Methods() const override;
 
 private:
+    bool InView() const;
     void Island(int island, bool dock);
     void DockColours(const Color& c);
     bool Blocked() const;

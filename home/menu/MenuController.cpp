@@ -269,12 +269,15 @@ void MenuController::SetPage(int page, bool on) {
 }
 
 void MenuController::Activator(int new_curr) {
-    SetPage(curr, false);
+    // The new page is the current one before any page wakes again, so the old page, woken for the
+    // slide, does not take itself for the page in view (and paint the camera with its colour).
+    const int old = curr;
+    curr = new_curr;
+    SetPage(old, false);
     // The old page stays in view while the strip slides; the events page goes at once.
-    if (curr != MenuRules::kEvents) SetPage(curr, true);
+    if (old != MenuRules::kEvents) SetPage(old, true);
     SetPage(new_curr, false);
     SetPage(new_curr, true);
-    curr = new_curr;
     CancelInvoke();
     Invoke("Activator_phase2", 0.39f);
     Invoke("Levelup_check", 0.5f);
