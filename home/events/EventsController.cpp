@@ -2,6 +2,7 @@
 
 #include "core/backend/DataService.h"
 #include "core/profile/Bix.h"
+#include "core/ui/UnusedAssets.h"
 #include "core/ui/pop.h"
 #include "home/events/EventCards.h"
 #include "home/menu/MenuController.h"
@@ -45,6 +46,7 @@ void EventsController::OnEnable() {
     Clear(L_Clones);
     L_EventosActivos.clear();
     L_EventosAcabados.clear();
+    UnusedAssets::Release();  // the old cards' game thumbnails
     Show(noTorunament, false);
     Show(loading, true);
     if (Label* e = txt_error.get()) e->gameObject().SetActive(false);
