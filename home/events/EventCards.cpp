@@ -520,10 +520,14 @@ void EndedCard::Set() {
         l->color = L_ColoresTexto[won ? 0 : 1];
     }
     if (Sprite* s = icoPos.get()) {
-        if (h.tipo != 0)
+        // A tournament's place on a medal tinted by its band; a challenge's stars on a star.
+        if (h.tipo != 0) {
+            s->set_path(kPlaceDrawing);
             s->color = L_Medallas[static_cast<size_t>(EventRules::PositionTint(h.rango))];
-        else
+        } else {
+            s->set_path(kStarsDrawing);
             s->color = Color::white();
+        }
     }
 }
 

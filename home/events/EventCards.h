@@ -117,6 +117,8 @@ private:
 class EndedCard : public Component {
 public:
     static constexpr int kCollectEffect = 9, kErrorEffect = 7;
+    static constexpr const char* kPlaceDrawing = "Events/result.svg";
+    static constexpr const char* kStarsDrawing = "Events/star_on.svg";
 
     Ref<Sprite> icoJuego, icoPos;
     HEventClass infoEvento;
