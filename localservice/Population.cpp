@@ -45,6 +45,8 @@ std::string SeededName(SplitMix& r, int i) {
 }
 
 constexpr const char* kAnchorKey = "population_anchor";
+// The keys of the picker lists ("/Globales/criba").
+constexpr int kCountries = 60, kProfessions = 53, kStudies = 8;
 
 }  // namespace
 
@@ -85,12 +87,17 @@ SqlStatus Population::Seed(Database& db, const LocalServiceOptions& options, dou
             std::string edad = std::to_string(month) + "/" + std::to_string(day) + "/" + std::to_string(year);
             int exp = static_cast<int>(std::pow(r.Unit(), 2.0) * 20000);
             double skill = 0.3 + 0.7 * r.Unit();  // one player's general strength
-            SqlParams p = {SeededName(r, i),
+            // The first players cover every country, profession and studies key in turn, so every value
+            // the comparison filter offers has players to average; the others draw theirs.
+            std::string name = SeededName(r, i);
+            const int pais = r.Range(0, kCountries), sexo = r.Range(0, 3);
+            const int profesion = r.Range(0, kProfessions), estudios = r.Range(0, kStudies);
+            SqlParams p = {name,
                            edad,
-                           std::to_string(r.Range(0, 60)),
-                           kGenders[static_cast<size_t>(r.Range(0, 3))],
-                           std::to_string(r.Range(0, 53)),
-                           std::to_string(r.Range(0, 8)),
+                           std::to_string(i < kCountries ? i : pais),
+                           kGenders[static_cast<size_t>(sexo)],
+                           std::to_string(i < kProfessions * 2 ? i % kProfessions : profesion),
+                           std::to_string(i < kStudies * 6 ? i % kStudies : estudios),
                            r.Range(0, 5000),
                            exp,
                            r.Range(0, 12),

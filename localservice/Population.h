@@ -15,7 +15,8 @@ public:
     // plays forward by the time that passed, so "this week" keeps having players.
     static SqlStatus Ensure(Database& db, const LocalServiceOptions& options, double now);
 
-    static constexpr double kSpanDays = 56;  // seeded plays cover the last eight weeks
+    // Seeded plays cover the last 21 weeks: the evolution charts look 20 weeks back.
+    static constexpr double kSpanDays = 147;
 
 private:
     static SqlStatus Seed(Database& db, const LocalServiceOptions& options, double now);

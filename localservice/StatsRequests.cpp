@@ -250,7 +250,7 @@ std::string StatsRequests::AvgInt(const FormFields& form) {
             double v = Intelligence(*all, *all, p, code);
             if (v >= 0) sum += v, ++n;
         }
-        w.Real(Round2(n ? sum / n : 0));
+        w.Real(Round2(n ? sum / n : -1));  // a slice without data says so, never 0
     }
     return w.str();
 }
@@ -268,7 +268,7 @@ std::string StatsRequests::AvgCap(const FormFields& form) {
             double v = SubCapacity(*all, *all, p, cap);
             if (v >= 0) sum += v, ++n;
         }
-        w.Real(Round2(n ? sum / n : 0));
+        w.Real(Round2(n ? sum / n : -1));
     }
     return w.str();
 }
@@ -285,7 +285,7 @@ std::string StatsRequests::AvgPerJuego(const FormFields& form) {
         for (int64_t p : *slice)
             if (auto mine = g->second.find(p); mine != g->second.end())
                 sum += Share(g->second, p, mine->second), ++n;
-    return CommaWriter().Real(std::round((n ? sum / n : 0) * 10000) / 10000).str();
+    return CommaWriter().Real(n ? std::round(sum / n * 10000) / 10000 : -1).str();  // -1: nobody played
 }
 
 // The player's intelligence in one week: that week's best scores against everyone's all-time bests.
@@ -321,7 +321,8 @@ std::string StatsRequests::EvoCaps(const FormFields& form) {
     return CommaWriter().Real(Round2(n ? sum / n : -1)).str();
 }
 
-// The player's standing in one game in one week, as a fraction; "idJuego" is the game id plus one.
+// The player's standing in one game in one week, as a fraction; "idJuego" is the game's id, as in
+// "/Globales/avgperjuego".
 std::string StatsRequests::EvoJuegos(const FormFields& form) {
     auto id = Players::FromForm(ctx_.db(), form, "idUser");
     auto juego = form.Int("idJuego");
@@ -329,7 +330,7 @@ std::string StatsRequests::EvoJuegos(const FormFields& form) {
     auto all = LoadBests(-kForever, kForever);
     auto own = week ? LoadBests(week->first, week->second) : std::nullopt;
     if (!id || !juego || !own || !all) return {};
-    int game = static_cast<int>(*juego - 1);
+    int game = static_cast<int>(*juego);
     double value = 0;
     auto g = own->find(game);
     if (g != own->end())

@@ -63,12 +63,15 @@ TEST_F(StatsFlow, IntelligencesAreTheWeightedGamesThatTrainThem) {
 
 TEST_F(StatsFlow, PopulationAveragesOverASlice) {
     // Nat, Emo, VS, LM, Cin, Mu, Lin. Women: VS of a 0 and b 50.
-    EXPECT_EQ(Post("/Globales/avgint", {{"media", "sexo"}, {"valor", "0"}}), "0,0,25,0,0,0,0");
+    // An intelligence nobody in the slice has data for is -1, never an invented 0.
+    EXPECT_EQ(Post("/Globales/avgint", {{"media", "sexo"}, {"valor", "0"}}), "-1,-1,25,-1,-1,-1,-1");
     // c: VS from game 1 (weight 2, 100) and game 2 (weight 1, 100); Lin from game 2.
-    EXPECT_EQ(Post("/Globales/avgint", {{"media", "sexo"}, {"valor", "1"}}), "0,0,100,0,0,0,100");
-    EXPECT_EQ(Post("/Globales/avgcap", {{"caps", "1,4"}, {"media", "sexo"}, {"valor", "0"}}), "25,0");
+    EXPECT_EQ(Post("/Globales/avgint", {{"media", "sexo"}, {"valor", "1"}}), "-1,-1,100,-1,-1,-1,100");
+    EXPECT_EQ(Post("/Globales/avgint", {{"media", "sexo"}, {"valor", "2"}}), "-1,-1,-1,-1,-1,-1,-1");
+    EXPECT_EQ(Post("/Globales/avgcap", {{"caps", "1,4"}, {"media", "sexo"}, {"valor", "0"}}), "25,-1");
     EXPECT_EQ(Post("/Globales/avgperjuego", {{"media", "pais"}, {"valor", "5"}, {"idJuego", "1"}}), "0.5");
-    EXPECT_EQ(Post("/Globales/avgperjuego", {{"media", "pais"}, {"valor", "6"}, {"idJuego", "1"}}), "0");
+    EXPECT_EQ(Post("/Globales/avgperjuego", {{"media", "pais"}, {"valor", "6"}, {"idJuego", "1"}}), "-1");
+    EXPECT_EQ(Post("/Globales/avgperjuego", {{"media", "pais"}, {"valor", "5"}, {"idJuego", "2"}}), "1");
     // Age range 6 is 65 and over: only b, born in 1950.
     EXPECT_EQ(Post("/Globales/avgperjuego", {{"media", "edad"}, {"valor", "6"}, {"idJuego", "1"}}), "0.5");
     for (Form bad : {Form{{"media", "nombre"}, {"valor", "0"}}, Form{{"media", "sexo"}, {"valor", "3"}},
@@ -86,7 +89,9 @@ TEST_F(StatsFlow, WeeklyEvolutionPlacesEachWeeksPlays) {
     EXPECT_EQ(evo("/Evo/ints", {{"inte", "VS"}}, 3, 0), "100");    // this week
     EXPECT_EQ(evo("/Evo/ints", {{"inte", "VS"}}, 2, 0), "-1");     // the week before: no play
     EXPECT_EQ(evo("/Evo/ints", {{"inte", "Inter"}}, 3, 0), "-1");  // Emo, under its evolution name
-    EXPECT_EQ(evo("/Evo/juegos", {{"idJuego", "2"}}, 3, 0), "1");  // game 1, sent as its id plus one
+    EXPECT_EQ(evo("/Evo/juegos", {{"idJuego", "1"}}, 3, 0), "1");  // game 1, by its id as everywhere
+    EXPECT_EQ(evo("/Evo/juegos", {{"idJuego", "2"}}, 3, 0), "1");  // c is alone in game 2
+    EXPECT_EQ(evo("/Evo/juegos", {{"idJuego", "1"}}, 2, 0), "0");  // no play that week
     EXPECT_EQ(evo("/Evo/caps", {{"caps", "1,4,6"}}, 3, 0), "100");
     EXPECT_EQ(evo("/Evo/ints", {{"inte", "XX"}}, 3, 0), "");
     EXPECT_EQ(evo("/Evo/ints", {{"inte", "VS"}}, 4, 0), "");
@@ -148,6 +153,56 @@ TEST_F(StatsFlow, PlayerCardSummary) {
     EXPECT_EQ(card[5], "0");  // no mood answer yet
     auto fresh = Split(Post("/Fichas/Rest", {{"idUser", CreateAnonymous()}}));
     EXPECT_EQ(fresh, (std::vector<std::string>{"-1", "0", "0", "0", "0", "0", "0"}));
+}
+
+// The seeded world of the game (300 players, the game's catalogue): every value of every filter
+// dimension has players whose averages look like a population's, and the plays reach back over every
+// week the evolution charts show.
+class PopulationStats : public LocalServiceTest {
+protected:
+    void Configure(LocalServiceOptions& o) override { o.populationSize = 300; }
+};
+
+TEST_F(PopulationStats, EveryFilterValueHasBelievableAverages) {
+    struct Dim {
+        const char* media;
+        int values;
+    };
+    int lowest = 100, highest = 0;
+    for (Dim d : {Dim{"edad", 7}, Dim{"profesion", 53}, Dim{"pais", 60}, Dim{"estudios", 8}, Dim{"sexo", 3}})
+        for (int v = 0; v < d.values; ++v) {
+            const Form slice{{"media", d.media}, {"valor", std::to_string(v)}};
+            const auto avg = Split(Post("/Globales/avgint", slice));
+            ASSERT_EQ(avg.size(), 7u) << d.media << " " << v;
+            for (const std::string& a : avg) {
+                const double x = std::stod(a);
+                EXPECT_GE(x, 10) << d.media << " " << v;
+                EXPECT_LE(x, 90) << d.media << " " << v;
+                lowest = std::min(lowest, static_cast<int>(x));
+                highest = std::max(highest, static_cast<int>(x));
+            }
+        }
+    // Averages that differ from slice to slice, not one number everywhere.
+    EXPECT_GT(highest - lowest, 10);
+    for (int v = 0; v < 7; ++v) {
+        const double game = std::stod(Post(
+            "/Globales/avgperjuego", {{"media", "edad"}, {"valor", std::to_string(v)}, {"idJuego", "1"}}));
+        EXPECT_GT(game, 0.1) << v;
+        EXPECT_LT(game, 0.9) << v;
+    }
+}
+
+TEST_F(PopulationStats, SeededPlaysReachBackOverEveryChartedWeek) {
+    for (int resta = 0; resta <= 4; ++resta)
+        for (int semana = 0; semana <= 3; ++semana) {
+            bool any = false;
+            for (int player = 1; player <= 5 && !any; ++player)
+                any = std::stod(Post("/Evo/ints", {{"inte", "VS"},
+                                                   {"idUser", std::to_string(player)},
+                                                   {"semana", std::to_string(semana)},
+                                                   {"restaMes", std::to_string(resta)}})) >= 0;
+            EXPECT_TRUE(any) << "week " << semana << " of month " << resta << " back";
+        }
 }
 
 }  // namespace
