@@ -1,0 +1,241 @@
+#include "scenes/StatsMoodView.h"
+
+#include <array>
+#include <functional>
+#include <string>
+
+#include "platform/render/Stroke.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/LocalizedLabel.h"
+#include "scenes/MenuKit.h"
+#include "stats/charts/SVGbarChart.h"
+#include "stats/mood/MoodEvolution.h"
+#include "stats/mood/StatsEmotions.h"
+
+namespace bix {
+namespace {
+using namespace menukit;
+
+const Color kInk = Color::FromHex("#2B2350");
+const Color kInkSoft = Color::FromHex("#5C577A");
+
+Sprite& Stretch(GameObject& go, const char* art, Vector2 size, const char* tint, int order, int layer,
+                float border) {
+    Sprite& s = Art(go, art, size, order, layer);
+    s.preserveAspect = false;
+    s.sliceBorder = border;
+    s.color = Color::FromHex(tint);
+    return s;
+}
+
+struct Scale {
+    const char* name;
+    const char* term;
+    const char* negative;  // face drawings
+    const char* positive;
+    const char* negTint;
+    const char* posTint;
+};
+// In block order: packs 1, 3 and 2.
+constexpr std::array<Scale, 3> kScales{{
+    {"Pack1", "Mood/pack1", "sad", "happy", "#4DABF7", "#FFB400"},
+    {"Pack3", "Mood/pack3", "angry", "relaxed", "#FF6B6B", "#38C172"},
+    {"Pack2", "Mood/pack2", "tired", "energetic", "#9775FA", "#FF8A1F"},
+}};
+constexpr float kBarHalf = 290, kBarHeight = 56;
+constexpr float kChartHeight = 280;
+
+// One side's bar: its x scale is the share, the drawing grows from the middle outwards.
+Ref<GameObject> Bar(Transform& parent, const char* name, float direction, const char* tint, int order,
+                    int layer) {
+    GameObject& bar = Node(name, parent, {direction * 4, 0});
+    bar.transform().localScale = Vector3(0, 1, 1);
+    Stretch(Node("Fill", bar.transform(), {direction * kBarHalf / 2, 0}), "ui/bar_fill.svg",
+            {kBarHalf, kBarHeight}, tint, order, layer, 26);
+    return Ref<GameObject>(bar);
+}
+
+void Side(Transform& block, StatsEmotions::Side& side, float x, const char* face, const char* tint, int order,
+          int layer) {
+    Art(Node(std::string("Face_") + face, block, {x * 405, 20}),
+        std::string("Menu/Home/Mood/") + face + ".svg", {150, 150}, order + 1, layer);
+    side.percent = Text(Node(std::string("Percent_") + face, block, {x * 405, -95}), "0%", 50,
+                        Color::FromHex(tint), order + 1, layer, true);
+    Label& n = Text(Node(std::string("Number_") + face, block, {x * 160, -60}), "0", 36, kInkSoft, order + 1,
+                    layer, true);
+    side.number = n;
+}
+
+GameObject& Pill(Transform& parent, const char* name, Vector2 pos, Vector2 size, const char* term,
+                 const char* tint, const char* pressed, int order, int layer, std::function<void()> fn) {
+    GameObject& go = Node(name, parent, pos);
+    Stretch(go, "ui/button.svg", size, tint, order, layer, 64);
+    Label& c = Shadowed(
+        Term(Node("Caption", go.transform(), {0, 6}), term, 42, Color::white(), order + 1, layer, true));
+    FitIn(c, size.x - 40, 60);
+    Tap(go, size, order + 2, layer);
+    auto& b = go.Add<Button>();
+    b.normal = Color::FromHex(tint);
+    b.pressed = Color::FromHex(pressed);
+    b.AddOnClick(std::move(fn));
+    return go;
+}
+
+// One chart of 20 bars standing on a base line: up from it (direction 1) or down (-1).
+SVGbarChart& Chart(Transform& parent, const char* name, float y, float direction, int order, int layer) {
+    GameObject& go = Node(name, parent, {0, y});
+    auto& chart = go.Add<SVGbarChart>();
+    chart.max_scale = 2 * kChartHeight;  // a bar is half a share: every answer on one side fills it
+    auto& base = Node("Base", go.transform(), {0, 0}).Add<Stroke>();
+    base.points = {{-450, 0}, {450, 0}};
+    base.width = 6;
+    base.color = kInk;
+    base.sortingOrder = order + 1;
+    base.sortingLayer = layer;
+    for (int i = 0; i < EvolutionMath::kPoints; ++i) {
+        GameObject& bar =
+            Node("Bar" + std::to_string(i), go.transform(), {-418.0f + 44.0f * static_cast<float>(i), 0});
+        bar.transform().localEulerAngles = Vector3(0, 0, 90 * direction);
+        Sprite& s = Art(bar, "ui/bar_fill.svg", {1, 34}, order, layer);
+        s.preserveAspect = false;
+        s.pivot = {0, 0.5f};
+        chart.bars.emplace_back(bar);
+    }
+    return chart;
+}
+
+void EvolutionView(GameObject& go, StatsEmotions& tab, int L) {
+    auto& evo = go.Add<MoodEvolution>();
+    evo.PROFILE = tab.CONTENT;
+    Stretch(go, "ui/panel.svg", {1000, 1380}, "#FFFFFF", 20, L, 80);
+    Ref<MoodEvolution> self(evo);
+    Ref<StatsEmotions> tabRef(tab);
+    GameObject& back = Node("Back", go.transform(), {-410, 600});
+    Art(back, "ui/button_round.svg", {110, 110}, 21, L).color = Color::FromHex("#8E5BD9");
+    Art(Node("Icon", back.transform(), {0, 2}), "Menu/Card/sign_less.svg", {70, 70}, 22, L);
+    Tap(back, {120, 120}, 23, L);
+    back.Add<Button>().AddOnClick([self] {
+        if (self) self->Close();
+    });
+    Label& title = Text(Node("Title", go.transform(), {40, 600}), "", 44, kInk, 21, L, true);
+    FitIn(title, 760, 60);
+    evo.title = title;
+    GameObject& square = Node("Selected", go.transform(), {0, 460});
+    Art(square, "ui/button_round.svg", {150, 150}, 21, L).color = Color::FromHex("#8E5BD9");
+    evo.select_square = square;
+    for (int pack = 1; pack <= 3; ++pack) {
+        const Scale& s = kScales[pack == 1 ? 0 : pack == 3 ? 1 : 2];
+        GameObject& b = Node("Pack" + std::to_string(pack), go.transform(),
+                             {-220.0f + 220.0f * static_cast<float>(pack - 1), 460});
+        Art(b, std::string("Menu/Home/Mood/") + s.positive + ".svg", {120, 120}, 22, L);
+        Tap(b, {150, 150}, 23, L);
+        b.Add<Button>().AddOnClick([self, pack] {
+            if (self) self->Load_Emo(pack);
+        });
+        evo.btns[static_cast<size_t>(pack - 1)] = b;
+        evo.topColors[static_cast<size_t>(pack - 1)] = Color::FromHex(s.negTint);
+        evo.bottomColors[static_cast<size_t>(pack - 1)] = Color::FromHex(s.posTint);
+    }
+    GameObject& charts = Node("Charts", go.transform(), {0, -40});
+    evo.top_chart = Chart(charts.transform(), "Top", 40, 1, 22, L);
+    evo.bot_chart = Chart(charts.transform(), "Bottom", -40, -1, 22, L);
+    Label& neg = Text(Node("TopCaption", charts.transform(), {0, 360}), "", 30, kInkSoft, 21, L, true);
+    neg.gameObject().Add<LocalizedLabel>("Mood/evo_top");
+    Label& pos = Text(Node("BottomCaption", charts.transform(), {0, -360}), "", 30, kInkSoft, 21, L, true);
+    pos.gameObject().Add<LocalizedLabel>("Mood/evo_bottom");
+    // The months: under each block of four weeks, oldest on the left; the next month closes the row.
+    for (size_t i = 0; i < 6; ++i) {
+        const float x = i == 0 ? 440.0f : -352.0f + 176.0f * static_cast<float>(5 - i);
+        Label& m =
+            Text(Node("Month" + std::to_string(i), charts.transform(), {x, -420}), "", 30, kInk, 21, L, true);
+        evo.months[i] = m;
+    }
+    evo.L_ObjetosCambioActive = {Ref<GameObject>(charts)};
+    GameObject& load = Node("Loading", go.transform(), {0, 0});
+    Art(load, "Menu/Card/loading.svg", {160, 160}, 30, L);
+    load.SetActive(false);
+    evo.LOAD = load;
+    GameObject& error = Node("Error", go.transform(), {0, 0});
+    Art(Node("Icon", error.transform(), {0, 120}), "UI/Pop/icon_servererror.svg", {170, 170}, 31, L);
+    Label& t = Term(Node("Text", error.transform(), {0, -40}), "Mood/evo_error", 40, kInk, 31, L, true);
+    FitIn(t, 780, 130);
+    Pill(error.transform(), "Retry", {0, -200}, {360, 120}, "Global/Retry", "#FF8A1F", "#D9731A", 31, L,
+         [self] {
+             if (self) self->Retry();
+         });
+    error.SetActive(false);
+    evo.error = error;
+    go.SetActive(false);
+}
+
+}  // namespace
+
+void StatsMoodView::Build(GameObject& view, int L) {
+    auto& tab = view.Add<StatsEmotions>();
+    GameObject& content = Node("Content", view.transform(), {0, 0});
+    tab.CONTENT = content;
+    for (size_t b = 0; b < kScales.size(); ++b) {
+        const Scale& s = kScales[b];
+        GameObject& block = Node(s.name, content.transform(), {0, 440.0f - 420.0f * static_cast<float>(b)});
+        Stretch(block, "ui/panel.svg", {1000, 390}, "#FFFFFF", 20, L, 80);
+        Label& title = Term(Node("Title", block.transform(), {0, 135}), s.term, 40, kInk, 21, L, true);
+        FitIn(title, 900, 56);
+        GameObject& track = Node("Track", block.transform(), {0, 20});
+        Stretch(track, "ui/button.svg", {2 * kBarHalf + 20, kBarHeight + 16}, "#E3E0F0", 21, L, 40);
+        Node("Middle", track.transform(), {0, 0});
+        StatsEmotions::Block& out = tab.blocks[b];
+        out.negative.bar = Bar(track.transform(), "Negative", -1, s.negTint, 22, L);
+        out.positive.bar = Bar(track.transform(), "Positive", 1, s.posTint, 22, L);
+        Art(Node("Divider", track.transform(), {0, 0}), "ui/button.svg", {8, kBarHeight + 24}, 23, L).color =
+            kInk;
+        Side(block.transform(), out.negative, -1, s.negative, s.negTint, 21, L);
+        Side(block.transform(), out.positive, 1, s.positive, s.posTint, 21, L);
+        Label& cap = Term(Node("AnswersCaption", block.transform(), {-20, -140}), "Mood/answers", 32,
+                          kInkSoft, 21, L, true);
+        cap.align = Label::Align::Right;
+        cap.pivot = {1, 0.5f};
+        Label& total = Text(Node("Answers", block.transform(), {0, -140}), "0", 36, kInk, 21, L, true);
+        total.align = Label::Align::Left;
+        total.pivot = {0, 0.5f};
+        out.answers = total;
+    }
+
+    GameObject& evolution = Node("Evolution", view.transform(), {0, 0});
+    tab.EVOLUTION = evolution;
+    EvolutionView(evolution, tab, L);
+    Ref<MoodEvolution> evo(*evolution.GetComponent<MoodEvolution>());
+    Pill(content.transform(), "OpenEvolution", {0, -655}, {460, 110}, "Mood/evolution", "#8E5BD9", "#7446B8",
+         21, L, [evo] {
+             if (evo) evo->Open();
+         });
+
+    GameObject& load = Node("Loading", view.transform(), {0, 80});
+    Art(load, "Menu/Card/loading.svg", {160, 160}, 60, L);
+    Term(Node("Caption", load.transform(), {0, -130}), "Mood/loading", 40, Color::FromHex("#FFF6E5"), 60, L,
+         true);
+    load.SetActive(false);
+    tab.LOAD = load;
+
+    GameObject& error = Node("Error", view.transform(), {0, 80});
+    Stretch(error, "ui/panel.svg", {900, 560}, "#FFF6E5", 40, L, 80);
+    Art(Node("Icon", error.transform(), {0, 150}), "UI/Pop/icon_servererror.svg", {170, 170}, 41, L);
+    Label& t = Term(Node("Text", error.transform(), {0, -10}), "Mood/error", 40, kInk, 41, L, true);
+    FitIn(t, 780, 130);
+    GameObject& retry = Node("Retry", error.transform(), {0, -180});
+    Stretch(retry, "ui/button.svg", {360, 120}, "#FF8A1F", 41, L, 64);
+    Label& rc = Shadowed(
+        Term(Node("Caption", retry.transform(), {0, 6}), "Global/Retry", 42, Color::white(), 42, L, true));
+    FitIn(rc, 320, 60);
+    Tap(retry, {360, 120}, 43, L);
+    Ref<StatsEmotions> self(tab);
+    auto& button = retry.Add<Button>();
+    button.normal = Color::FromHex("#FF8A1F");
+    button.pressed = Color::FromHex("#D9731A");
+    button.AddOnClick([self] {
+        if (self) self->Retry();
+    });
+    error.SetActive(false);
+    tab.error = error;
+}
+
+}  // namespace bix
