@@ -48,6 +48,7 @@
 #include "scenes/MenuKit.h"
 #include "scenes/MenuScroll.h"
 #include "scenes/ShopPage.h"
+#include "scenes/StatsPage.h"
 
 namespace bix {
 namespace {
@@ -826,6 +827,7 @@ GameObject& MenuPager::Build(Scene& scene, Transform& uiRoot) {
     }
     GameObject& gamesMenu = GamesPage(games->transform(), *games);
     if (GameObject* shop = menu.menuses[MenuRules::kShop].get()) ShopPage::Build(*shop);
+    if (GameObject* stats = menu.menuses[MenuRules::kStats].get()) StatsPage::Build(*stats, uiRoot);
     // The achievements list opens over the home page.
     (void)L;
 

@@ -22,28 +22,13 @@
 #include "platform/core/World.h"
 #include "platform/net/Http.h"
 #include "platform/script/ScriptRunner.h"
+#include "scenes/ScenarioPost.h"
 
 namespace bix {
 namespace {
 
-// Steps the game until the reply arrives (at most 20 s of game time).
-bool Await(Pending<HttpReply>& p, HttpReply& out) {
-    Engine* e = Engine::Current();
-    for (int i = 0; e && !p.IsDone() && i < 1200; ++i) e->StepFixed();
-    if (!p.IsDone()) return false;
-    out = p.value();
-    return out.ok();
-}
-
-bool Post(const std::string& path, const HttpFields& fields, std::string& text, std::string& why) {
-    const std::string url = ServiceEndpoints::DataServiceUrl(path);
-    if (url.empty()) return why = "no data service", false;
-    Pending<HttpReply> p = Http::PostForm(url, fields);
-    HttpReply r;
-    if (!Await(p, r)) return why = path + " failed: " + r.error, false;
-    text = r.text;
-    return true;
-}
+using scenario::Await;
+using scenario::Post;
 
 // player EXP ZANUIS: an account on the data service with that experience and balance, adopted by
 // this device as a login would.

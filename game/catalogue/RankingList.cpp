@@ -28,7 +28,7 @@ Ranking_persona* RankingList::RowAt(size_t k) {
         auto* row = copy ? copy->GetComponent<Ranking_persona>() : nullptr;
         if (!row) return nullptr;
         const Vector3 at = first->transform().localPosition;
-        copy->transform().localScale = Vector3::one();
+        copy->transform().localScale = first->transform().localScale;
         copy->transform().localPosition =
             Vector3(at.x, at.y - spacing * static_cast<float>(rows.size()), at.z);
         copy->SetActive(false);
@@ -63,7 +63,9 @@ void RankingList::Show(const RankingPlan& plan) {
         Ranking_persona* row = RowAt(i);
         if (!row) break;
         const Color text = spec.own ? green_color : text_color;
-        Plain(row->top_position, spec.positionText, Color(0.17f, 0.14f, 0.31f, 1));
+        if (Sprite* b = row->fondoOscuro.get()) b->color = row_back;
+        if (Sprite* b = row->fondoClaro.get()) b->color = row_side;
+        Plain(row->top_position, spec.positionText, Color::FromHex("#2B2350"));
         Plain(row->player_name, spec.name, text);
         Plain(row->score, std::to_string(spec.score), text);
         if (GameObject* h = row->Destacar.get()) h->SetActive(spec.own);

@@ -4,7 +4,8 @@
 // Put it on any object, point `ini_persona` at a hidden row built from the prefab kRowPrefab (a
 // `Ranking_persona`: medal, position, mascot, name, score, highlight), give it the four medal colours
 // and the player's colour, and call Show(plan). Rows are made on demand below the template, `spacing`
-// apart, and reused; rows beyond the plan are hidden. Names are set as plain text (no markup).
+// apart at the template's scale, and reused; rows beyond the plan are hidden. Names are set as plain text (no
+// markup).
 #include <vector>
 
 #include "game/catalogue/RankingTable.h"
@@ -26,6 +27,8 @@ public:
     std::vector<Color> Ranking_colors;  // places 1, 2, 3, then every other
     Color green_color = Color::FromHex("#8CE99A");
     Color text_color = Color::white();
+    Color row_back = Color::FromHex("#3B3470");  // the row's long background and its position end
+    Color row_side = Color::FromHex("#5C4FA8");
     float spacing = 124;
 
     void Show(const RankingPlan& plan);

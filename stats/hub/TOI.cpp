@@ -137,7 +137,8 @@ Routine TOI::Chain() {
     }
     if (step_ == Step::Capacities) {
         std::string ids;
-        for (const Vector3& c : capacidades) ids += (ids.empty() ? "" : ",") + std::to_string(static_cast<int>(c.x));
+        for (const Vector3& c : capacidades)
+            ids += (ids.empty() ? "" : ",") + std::to_string(static_cast<int>(c.x));
         std::optional<std::vector<int>> values;
         if (!capacidades.empty()) {
             const HttpFields form{{"id", UserId()}, {"caps", ids}};
@@ -193,7 +194,8 @@ void TOI::SummaryFirst(int gameId) {
 }
 
 bool TOI::AnySummaryFailed() const {
-    return std::any_of(asked_.begin(), asked_.end(), [](const Asked& a) { return a.state == Summary::Failed; });
+    return std::any_of(asked_.begin(), asked_.end(),
+                       [](const Asked& a) { return a.state == Summary::Failed; });
 }
 
 int TOI::get_percentil(std::string_view code) const {
@@ -202,7 +204,9 @@ int TOI::get_percentil(std::string_view code) const {
 }
 
 int TOI::get_percentil(int index) const {
-    return index >= 0 && index < static_cast<int>(percentiles.size()) ? percentiles[static_cast<size_t>(index)] : -1;
+    return index >= 0 && index < static_cast<int>(percentiles.size())
+               ? percentiles[static_cast<size_t>(index)]
+               : -1;
 }
 
 int TOI::get_percentil_juego(int index) const {

@@ -27,7 +27,8 @@ std::string CapacityMath::Acronym(std::string_view title) {
         if (wordStart) {
             out += c;
             // A first letter of several bytes (an accented capital) is kept whole.
-            while (i + 1 < title.size() && (static_cast<unsigned char>(title[i + 1]) & 0xC0) == 0x80) out += title[++i];
+            while (i + 1 < title.size() && (static_cast<unsigned char>(title[i + 1]) & 0xC0) == 0x80)
+                out += title[++i];
         }
         wordStart = false;
     }

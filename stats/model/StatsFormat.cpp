@@ -30,7 +30,8 @@ StatsFormat::GameFigures StatsFormat::Figures(const BixGame& g) {
     f.best = std::to_string(std::max(g.highscore, 0));
     f.last = std::to_string(std::max(g.aciertosUltima, 0));
     f.precision = answers > 0 ? std::to_string(hits * 100 / answers) : "0";
-    f.speed = (time > 0 ? NumberFormat::N(static_cast<double>(answers) / time, 2) : std::string("0.00")) + "/s";
+    f.speed =
+        (time > 0 ? NumberFormat::N(static_cast<double>(answers) / time, 2) : std::string("0.00")) + "/s";
     f.perGame = g.partidasTotales > 0 ? Duration(static_cast<int64_t>(std::floor(time / g.partidasTotales)))
                                       : Duration(0);
     f.played = std::to_string(std::max(g.partidasTotales, 0));

@@ -39,7 +39,7 @@ public:
 // "/Games/gamestats": the player's standing in one game.
 struct GameStatsReply {
     static constexpr int kNotPlayed = 101;  // above 100: the games tab shows its go-play marker
-    int percentile = kNotPlayed;             // 0..100 or kNotPlayed
+    int percentile = kNotPlayed;            // 0..100 or kNotPlayed
     int partidas = 0;
     int aciertosUltima = 0;
     int ranked = 0;  // players ranked in the game

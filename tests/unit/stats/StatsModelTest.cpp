@@ -17,10 +17,10 @@ TEST(IntelligencesTest, EachOrderHoldsTheSevenCodesWhereItSays) {
         const char* code;
         int index;
     } cases[] = {
-        {&Intelligences::kPercentileOrder, "Lin", 0}, {&Intelligences::kPercentileOrder, "Mu", 3},
-        {&Intelligences::kPercentileOrder, "Emo", 6}, {&Intelligences::kIconOrder, "Nat", 3},
-        {&Intelligences::kIconOrder, "Mu", 4},        {&Intelligences::kDetailIconOrder, "Emo", 0},
-        {&Intelligences::kDetailIconOrder, "VS", 6},  {&Intelligences::kDetailIconOrder, "Lin", 2},
+        {&Intelligences::kPercentileOrder, "Lin", 0},   {&Intelligences::kPercentileOrder, "Mu", 3},
+        {&Intelligences::kPercentileOrder, "Emo", 6},   {&Intelligences::kIconOrder, "Nat", 3},
+        {&Intelligences::kIconOrder, "Mu", 4},          {&Intelligences::kDetailIconOrder, "Emo", 0},
+        {&Intelligences::kDetailIconOrder, "VS", 6},    {&Intelligences::kDetailIconOrder, "Lin", 2},
         {&Intelligences::kComparisonBarOrder, "VS", 0}, {&Intelligences::kComparisonBarOrder, "Cin", 3},
         {&Intelligences::kAverageReplyOrder, "Nat", 0}, {&Intelligences::kAverageReplyOrder, "Lin", 6},
     };
@@ -36,10 +36,12 @@ TEST(IntelligencesTest, EachOrderHoldsTheSevenCodesWhereItSays) {
 TEST(IntelligencesTest, RepliesMoveIntoTheViewsOrder) {
     // The population averages come Nat, Emo, VS, LM, Cin, Mu, Lin.
     const std::vector<int> reply{10, 20, 30, 40, 50, 60, 70};
-    EXPECT_EQ(Intelligences::Reorder(reply, Intelligences::kAverageReplyOrder, Intelligences::kPercentileOrder),
-              (std::vector<int>{70, 40, 30, 60, 50, 10, 20}));
-    EXPECT_EQ(Intelligences::Reorder({1, 2}, Intelligences::kPercentileOrder, Intelligences::kPercentileOrder),
-              (std::vector<int>{1, 2, -1, -1, -1, -1, -1}));  // a short list leaves the rest without data
+    EXPECT_EQ(
+        Intelligences::Reorder(reply, Intelligences::kAverageReplyOrder, Intelligences::kPercentileOrder),
+        (std::vector<int>{70, 40, 30, 60, 50, 10, 20}));
+    EXPECT_EQ(
+        Intelligences::Reorder({1, 2}, Intelligences::kPercentileOrder, Intelligences::kPercentileOrder),
+        (std::vector<int>{1, 2, -1, -1, -1, -1, -1}));  // a short list leaves the rest without data
 }
 
 TEST(IntelligencesTest, PercentileBandsAndDecades) {
@@ -48,9 +50,18 @@ TEST(IntelligencesTest, PercentileBandsAndDecades) {
         std::optional<int> band;
         const char* decade;
     } cases[] = {
-        {0, 1, "0_to_10"},     {20, 1, "20_to_30"},  {21, 2, "20_to_30"},  {35, 2, "30_to_40"},
-        {40, 2, "40_to_50"},   {41, 3, "40_to_50"},  {60, 3, "60_to_70"},  {67, 4, "60_to_70"},
-        {80, 4, "80_to_90"},   {81, 5, "80_to_90"},  {100, 5, "100_to_110"}, {150, 5, "100_to_110"},
+        {0, 1, "0_to_10"},
+        {20, 1, "20_to_30"},
+        {21, 2, "20_to_30"},
+        {35, 2, "30_to_40"},
+        {40, 2, "40_to_50"},
+        {41, 3, "40_to_50"},
+        {60, 3, "60_to_70"},
+        {67, 4, "60_to_70"},
+        {80, 4, "80_to_90"},
+        {81, 5, "80_to_90"},
+        {100, 5, "100_to_110"},
+        {150, 5, "100_to_110"},
         {-1, std::nullopt, "0_to_10"},
     };
     for (const auto& c : cases) {
@@ -85,7 +96,8 @@ TEST(IntelligencesTest, TheBestIntelligence) {
 }
 
 TEST(CapacityMathTest, AveragesCountOnlyValues) {
-    const std::map<int, int> values{{1, 80}, {2, -1}, {3, 60}, {4, 0}, {5, 50}, {6, -1}, {7, 10}, {8, -30}, {9, 100}};
+    const std::map<int, int> values{{1, 80}, {2, -1}, {3, 60},  {4, 0},  {5, 50},
+                                    {6, -1}, {7, 10}, {8, -30}, {9, 100}};
     auto lookup = [&](int id) -> std::optional<int> {
         auto it = values.find(id);
         return it == values.end() ? std::nullopt : std::optional<int>(it->second);
@@ -94,12 +106,12 @@ TEST(CapacityMathTest, AveragesCountOnlyValues) {
         std::vector<int> subs;
         std::optional<int> average;
     } cases[] = {
-        {{1, 2, 3}, 70},          // -1 is no value: neither summed nor counted
-        {{4, 5}, 50},             // 0 is "no data yet" on these screens
-        {{2, 6}, std::nullopt},   // none has a value
-        {{7, 8}, 10},             // a negative value is no value, not a debt
-        {{1, 9, 5}, 76},          // truncated: 230 / 3
-        {{42, 43}, std::nullopt}, // ids the screen does not list
+        {{1, 2, 3}, 70},           // -1 is no value: neither summed nor counted
+        {{4, 5}, 50},              // 0 is "no data yet" on these screens
+        {{2, 6}, std::nullopt},    // none has a value
+        {{7, 8}, 10},              // a negative value is no value, not a debt
+        {{1, 9, 5}, 76},           // truncated: 230 / 3
+        {{42, 43}, std::nullopt},  // ids the screen does not list
         {{}, std::nullopt},
     };
     for (const auto& c : cases) EXPECT_EQ(CapacityMath::Average(c.subs, lookup), c.average);
@@ -110,8 +122,12 @@ TEST(CapacityMathTest, Acronyms) {
         const char* title;
         const char* acronym;
     } cases[] = {
-        {"Memoria de trabajo", "Mdt"}, {"Memoria  visual", "Mv"}, {"Atención", "A"},
-        {" Lógica ", "L"},             {"Élan vital", "Év"},       {"", ""},
+        {"Memoria de trabajo", "Mdt"},
+        {"Memoria  visual", "Mv"},
+        {"Atención", "A"},
+        {" Lógica ", "L"},
+        {"Élan vital", "Év"},
+        {"", ""},
     };
     for (const auto& c : cases) EXPECT_EQ(CapacityMath::Acronym(c.title), c.acronym) << c.title;
 }
@@ -120,8 +136,8 @@ TEST(StatsFormatTest, Durations) {
     struct Case {
         int64_t s;
         const char* text;
-    } cases[] = {{0, "0s"}, {42, "42s"}, {61, "1m 1s"}, {307, "5m 7s"}, {3600, "1h 0m"}, {3726, "1h 2m"},
-                 {7500, "2h 5m"}, {-5, "0s"}};
+    } cases[] = {{0, "0s"},       {42, "42s"},     {61, "1m 1s"},   {307, "5m 7s"},
+                 {3600, "1h 0m"}, {3726, "1h 2m"}, {7500, "2h 5m"}, {-5, "0s"}};
     for (const auto& c : cases) EXPECT_EQ(StatsFormat::Duration(c.s), c.text) << c.s;
 }
 
@@ -161,8 +177,9 @@ TEST(StatsFormatTest, MoodIconsAndTerms) {
     struct Case {
         int pack, value, icon;
         std::string term;
-    } cases[] = {{1, -1, 0, "Stats/emo_sad"},   {1, 1, 1, "Stats/emo_happy"},     {2, -1, 4, "Stats/emo_tired"},
-                 {2, 1, 5, "Stats/emo_energetic"}, {3, -1, 2, "Stats/emo_angry"}, {3, 1, 3, "Stats/emo_relaxed"}};
+    } cases[] = {{1, -1, 0, "Stats/emo_sad"},   {1, 1, 1, "Stats/emo_happy"},
+                 {2, -1, 4, "Stats/emo_tired"}, {2, 1, 5, "Stats/emo_energetic"},
+                 {3, -1, 2, "Stats/emo_angry"}, {3, 1, 3, "Stats/emo_relaxed"}};
     for (const auto& c : cases) {
         auto m = StatsFormat::MoodOf(c.pack, c.value);
         EXPECT_EQ(m.icon, c.icon);
@@ -176,11 +193,14 @@ TEST(StatsRepliesTest, GameStats) {
         std::optional<int> percentile;  // nullopt: the reply is refused
         int ranked;
     } cases[] = {
-        {"0.125,3,10,40", 12, 40}, {"0.375,3,10,40", 38, 40}, {"0.625,3,10,40", 62, 40}, {"1,2,5,9", 100, 9},
-        {"1.5,2,5,9", 100, 9},     // above everyone is 100
-        {"0,0,0,0", GameStatsReply::kNotPlayed, 0},   // without plays: the go-play marker
+        {"0.125,3,10,40", 12, 40},
+        {"0.375,3,10,40", 38, 40},
+        {"0.625,3,10,40", 62, 40},
+        {"1,2,5,9", 100, 9},
+        {"1.5,2,5,9", 100, 9},                          // above everyone is 100
+        {"0,0,0,0", GameStatsReply::kNotPlayed, 0},     // without plays: the go-play marker
         {"-0.3,4,1,7", GameStatsReply::kNotPlayed, 7},  // a value the service could not give
-        {"0.5,1,20", std::nullopt, 0},                 // short
+        {"0.5,1,20", std::nullopt, 0},                  // short
         {"", std::nullopt, 0},
         {"x,1,2,3", std::nullopt, 0},
     };
