@@ -613,6 +613,11 @@ void StatsPage::Build(GameObject& page, Transform& uiRoot) {
     OnTap(veil, {1400, 2400}, 441, P, [popsRef] {
         if (popsRef) popsRef->CloseSoon();
     });
+    // The band above the pop-up's frame, where a tap outside most often lands (and scenarios tap).
+    GameObject& above = Node("Above", veil.transform(), {0, 870});
+    OnTap(above, {1400, 170}, 442, P, [popsRef] {
+        if (popsRef) popsRef->CloseSoon();
+    });
     pops.veil = veil;
     pop_intel& intel = IntelPop(popRoot.transform(), pops);
     popstats_juego& game = GamePop(popRoot.transform(), pops);

@@ -22,7 +22,10 @@ void Plain(const Ref<Label>& l, const std::string& text, Color c) {
 Ranking_persona* RankingList::RowAt(size_t k) {
     GameObject* first = ini_persona.get();
     if (rows.empty() && first)
-        if (auto* r = first->GetComponent<Ranking_persona>()) rows.emplace_back(*r);
+        if (auto* r = first->GetComponent<Ranking_persona>()) {
+            first->name = "Row_0";  // rows are found by their place, for scenarios and tests
+            rows.emplace_back(*r);
+        }
     while (rows.size() <= k && first) {
         GameObject* copy = Prefabs::Instantiate(kRowPrefab, first->transform().parent());
         auto* row = copy ? copy->GetComponent<Ranking_persona>() : nullptr;
@@ -32,6 +35,7 @@ Ranking_persona* RankingList::RowAt(size_t k) {
         copy->transform().localPosition =
             Vector3(at.x, at.y - spacing * static_cast<float>(rows.size()), at.z);
         copy->SetActive(false);
+        copy->name = "Row_" + std::to_string(rows.size());
         rows.emplace_back(*row);
     }
     return k < rows.size() ? rows[k].get() : nullptr;

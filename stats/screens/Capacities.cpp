@@ -96,7 +96,7 @@ void Capacities::init() {
         GameObject* go = Prefabs::Instantiate(kCardPrefab, &parent->transform());
         auto* card = go ? go->GetComponent<CapInfoBtn>() : nullptr;
         if (!card) continue;
-        go->name = cap.name.empty() ? "Cap_" + std::to_string(cap.id) : cap.name;
+        go->name = "Cap_" + std::to_string(cap.id);
         card->id = cap.id;
         card->capName = cap.name;
         card->owner = *this;
