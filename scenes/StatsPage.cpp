@@ -11,6 +11,7 @@
 #include "platform/core/SceneManager.h"
 #include "platform/ui/Grid.h"
 #include "scenes/MenuKit.h"
+#include "scenes/MenuScroll.h"
 #include "scenes/MenuPager.h"
 #include "stats/hub/TOI.h"
 #include "stats/model/Intelligences.h"
