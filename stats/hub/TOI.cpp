@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "core/backend/CommaReply.h"
 #include "core/backend/DataService.h"
+#include "core/backend/TopTenEntry.h"
 #include "core/catalogue/BixGame.h"
 #include "core/catalogue/GamesCatalogue.h"
 #include "core/profile/Bix.h"
@@ -167,7 +169,11 @@ Routine TOI::Summaries(uint64_t visit) {
         const HttpFields form{{"idUser", UserId()}, {"idJuego", std::to_string(id)}};
         const std::string reply = co_await DataService::Post("/UserData/resumenJuego", form, *this);
         if (visit != visit_) co_return;  // an earlier visit's reply: a newer one is on its way
-        auto summary = GameRanking::ParseSummary(reply);
+        // Totals, whole rows of eight and the rank: any other length is a reply cut short.
+        const size_t fields = reply.empty() ? 0 : CommaReply(reply).size();
+        auto summary = fields >= 8 && (fields - 8) % TopTenEntry::kFields == 0
+                           ? GameRanking::ParseSummary(reply)
+                           : std::nullopt;
         std::vector<BixGame>* games = Catalogue();
         BixGame* rec = games ? GamesCatalogue::Find(*games, id) : nullptr;
         // A reply that does not read whole changes nothing: no record is left half updated.
