@@ -1,7 +1,10 @@
 // Frame cost of the menu's games page at phone size in the software renderer: resting, and with the
-// game card open over it (dim, card, ranking rows).
+// game card open over it (dim, card, ranking rows). Still frames draw their still bottom from a
+// composed texture, so two more cases show frames that change: the card's title blinking (the page
+// and the dim under the card stay composed) and the page's list moving every frame (nothing stays).
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -13,13 +16,16 @@
 #include "platform/core/Prefs.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/World.h"
+#include "platform/render/Drawable.h"
+#include "platform/render/Renderer.h"
 #include "platform/script/ScriptHooks.h"
 
 namespace {
 using namespace bix;
 
 void BM_MenuGamesPageFrame(benchmark::State& state) {
-    const bool card = state.range(0) != 0;
+    const int mode = static_cast<int>(state.range(0));
+    const bool card = mode == 1 || mode == 2;
     auto dir = std::filesystem::temp_directory_path() / "bix-bench-menu";
     std::filesystem::remove_all(dir);
     EngineOptions o;
@@ -52,9 +58,26 @@ void BM_MenuGamesPageFrame(benchmark::State& state) {
         }
         engine.RunFrames(180);
     }
-    for (auto _ : state) engine.Step(1.0 / 60);
-    state.SetLabel(card ? "card open" : "games page");
+    GameObject* title = World::Get().Find("UI Root/Pop/GameCardPanel/Title", true);
+    GameObject* list = World::Get().Find("UI Root/Menu/Games/GamesMenu/Scroll/Content", true);
+    Drawable* blink = title ? title->GetComponent<Drawable>() : nullptr;
+    if ((mode == 2 && !blink) || (mode == 3 && !list)) {
+        state.SkipWithError("no card title or games list to change");
+        return;
+    }
+    // BIX_BENCH_NO_COMPOSE=1 draws every item every frame, to see what composing the still bottom saves.
+    if (const char* off = std::getenv("BIX_BENCH_NO_COMPOSE"); off && *off == '1' && Renderer::Get())
+        Renderer::Get()->composeStill = false;
+    int frame = 0;
+    for (auto _ : state) {
+        ++frame;
+        if (mode == 2) blink->color.a = frame % 2 ? 0.98f : 1.0f;
+        if (mode == 3) list->transform().localPosition.y += frame % 2 ? 3.0f : -3.0f;
+        engine.Step(1.0 / 60);
+    }
+    const char* labels[] = {"games page", "card open", "card open, its title blinking", "games list moving"};
+    state.SetLabel(labels[mode]);
 }
-BENCHMARK(BM_MenuGamesPageFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MenuGamesPageFrame)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -202,16 +202,27 @@ double CpuSeconds(pid_t pid) {
 }
 
 // A still menu in a window (SDL's dummy video driver: a real window loop, a window surface that
-// nothing shows): the share of one core it takes over ten seconds, once the menu has settled.
+// nothing shows): the share of one core it takes over ten seconds, once the menu has settled. The
+// menu opens on its home page (0), where the mascot's idle loop never stops, or on the games page
+// (1). The clock is a day outside every seasonal period, so no seasonal greeting covers the page.
 void StillMenuCpu(benchmark::State& state) {
     fs::path dir = ReturningPlayer();
     if (dir.empty()) {
         state.SkipWithError("no returning player");
         return;
     }
+    if (state.range(0) == 1) {
+        fs::path page = WriteScript(Folder("bix-bench-process-scripts", false), "games.txt",
+                                    "pref int MENU 3\nmark ready\nquit\n");
+        if (!Spawn({BixBinary(), "--headless", "--data-dir", dir.string(), "--script", page.string()}).ok) {
+            state.SkipWithError("could not choose the games page");
+            return;
+        }
+    }
     double share = 0;
     for (auto _ : state) {
-        std::vector<std::string> args{BixBinary(), "--data-dir", dir.string()};
+        std::vector<std::string> args{BixBinary(), "--data-dir", dir.string(), "--clock",
+                                      "2026-03-10T10:00:00Z"};
         std::vector<char*> argv;
         for (auto& a : args) argv.push_back(a.data());
         argv.push_back(nullptr);
@@ -249,7 +260,8 @@ void StillMenuCpu(benchmark::State& state) {
         state.SetIterationTime(wall);
     }
     state.counters["core_pct"] = share;
+    state.SetLabel(state.range(0) == 1 ? "games page" : "home page");
 }
-BENCHMARK(StillMenuCpu)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(StillMenuCpu)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

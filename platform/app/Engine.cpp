@@ -13,6 +13,7 @@
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Look.h"
 #include "platform/render/Screen.h"
 
 namespace bix {
@@ -149,8 +150,10 @@ void Engine::Step(double dt) {
     for (auto& m : modules_) m->AfterUpdate();
     w.RunLateUpdates();
     if (drawsEveryFrame() || drawRequested_) {
-        Draw();
-        drawRequested_ = false;
+        bool changed = restsWhenStill() ? FrameChanged() : true;
+        rested_ = !changed && !drawRequested_ && !forceDraw_;
+        if (!rested_) Draw();
+        drawRequested_ = forceDraw_ = false;
     } else {
         stale_ = true;
     }
@@ -173,6 +176,21 @@ void Engine::Draw() {
     display_.Clear(bg.R8(), bg.G8(), bg.B8());
     for (auto& m : modules_) m->Render();
     display_.Present();
+}
+
+bool Engine::FrameChanged() {
+    Look look;
+    look.Put(display_.width());
+    look.Put(display_.height());
+    look.Put(Camera::main() ? Camera::main()->backgroundColor : Color(0, 0, 0, 1));
+    WorldView view = WorldView::Current();
+    look.Put(view.center);
+    look.Put(view.halfHeight);
+    bool known = true;
+    for (auto& m : modules_) known = m->PutFrameLook(look) && known;
+    bool changed = !known || look.bytes() != lastLook_;
+    lastLook_ = look.bytes();
+    return changed;
 }
 
 void Engine::DrawIfStale() {
@@ -206,6 +224,8 @@ void Engine::NotifyPause(bool paused) {
 }
 
 void Engine::HandleEvent(const SDL_Event& e) {
+    // Input or a window change: draw the next frame whatever it looks like.
+    forceDraw_ = true;
     for (auto& m : modules_) m->OnEvent(e);
     Key k;
     switch (e.type) {
@@ -253,16 +273,30 @@ void Engine::HandleEvent(const SDL_Event& e) {
 int Engine::RunWindowed() {
     uint64_t last = SDL_GetPerformanceCounter();
     const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+    // Presents wait for the display's refresh where it has one; a frame that took far less (no
+    // refresh to wait for, whatever the renderer says) is held to 60 frames a second.
+    constexpr double kFrame = 1.0 / 60;
+    // A still screen sleeps until an event or its next timer, and at most this long, so the
+    // frame callbacks that watch a clock still run a few times a second.
+    constexpr double kLongestRest = 0.05;
     while (!quit_) {
         SDL_Event e;
+        if (rested_) {
+            double wait = std::clamp(World::Get().SecondsToNextTimer(), kFrame, kLongestRest);
+            if (SDL_WaitEventTimeout(&e, static_cast<int>(wait * 1000))) HandleEvent(e);
+        }
         while (SDL_PollEvent(&e)) HandleEvent(e);
         uint64_t now = SDL_GetPerformanceCounter();
         double dt = std::min(0.1, static_cast<double>(now - last) / freq);
         last = now;
         Step(dt);
-        if (!display_.window()) SDL_Delay(16);
+        if (!display_.window()) {
+            SDL_Delay(16);
+        } else if (!rested_) {
+            double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / freq;
+            if (spent < kFrame * 0.9) SDL_Delay(static_cast<Uint32>((kFrame - spent) * 1000));
+        }
     }
     return 0;
 }
-
 }  // namespace bix

@@ -22,6 +22,10 @@ struct EngineOptions {
     // screenshot, a pixel read, a captured share picture, a requested frame), unless this is set:
     // tests of the drawing itself and the frame benchmarks set it.
     bool drawEveryFrame = false;
+    // A frame that looks exactly as the last one drawn (no drawable, transform, text, colour, camera
+    // or window size changed, no input) is not drawn again, and the windowed loop sleeps until the
+    // next event or timer. Unset: a window rests, a headless run does not (tests of it set it).
+    std::optional<bool> restWhenStill;
 };
 
 // Owns the frame loop: time, modules, the world's phases, drawing and scene loads.
@@ -46,8 +50,12 @@ public:
     void RequestDraw() { drawRequested_ = true; }
     // Draws the world as it stands when the last frame was not drawn, so what is read back is current.
     void DrawIfStale();
+    void DrawNow() { Draw(); }  // draws the world as it stands (tests comparing ways of drawing)
     bool drawsEveryFrame() const { return !options_.headless || options_.drawEveryFrame; }
     uint64_t framesDrawn() const { return framesDrawn_; }  // frames drawn since the engine started
+    bool restsWhenStill() const { return options_.restWhenStill.value_or(!options_.headless); }
+    bool rested() const { return rested_; }      // the last frame changed nothing and was not drawn
+    void RequestRedraw() { forceDraw_ = true; }  // the next frame is drawn even if nothing changed
 
     void RequestQuit() { quit_ = true; }
     bool quitRequested() const { return quit_; }
@@ -67,6 +75,7 @@ public:
 private:
     void HandleEvent(const SDL_Event& e);
     void Draw();
+    bool FrameChanged();
     EngineOptions options_;
     Display display_;
     std::vector<std::unique_ptr<EngineModule>> modules_;
@@ -74,6 +83,8 @@ private:
     bool drawRequested_ = false, stale_ = false;
     double lastPrefsSave_ = 0;
     uint64_t framesDrawn_ = 0;
+    bool rested_ = false, forceDraw_ = true;
+    std::string lastLook_;
 };
 
 }  // namespace bix

@@ -9,6 +9,7 @@ union SDL_Event;
 namespace bix {
 
 class Engine;
+class Look;
 
 // A platform service that takes part in the frame loop (renderer, input, physics, audio, network...).
 // Modules run in ascending order(); each hook is optional.
@@ -22,7 +23,10 @@ public:
     virtual void FixedStep() {}    // physics, once per frame before Update
     virtual void AfterUpdate() {}  // after Update and delayed calls, before LateUpdate
     virtual void Render() {}       // draw into the display after the clear
-    virtual void EndFrame() {}     // after end-of-frame steps and destruction
+    // Puts what this module would draw now (see Look); false when it cannot tell. A window whose
+    // frame looks as the last one drawn skips drawing it.
+    virtual bool PutFrameLook(Look&) { return true; }
+    virtual void EndFrame() {}  // after end-of-frame steps and destruction
     // The app going to the background (after every component heard it) and back (before them).
     virtual void OnApplicationPause(bool) {}
     virtual void Shutdown() {}

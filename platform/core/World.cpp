@@ -106,6 +106,26 @@ void World::Teardown(GameObject& go) {
     go.MarkDead();
 }
 
+double World::SecondsToNextTimer() const {
+    double next = 1e9;
+    const double scale = Time::timeScale(), now = Time::time(), unscaled = Time::unscaledTime();
+    auto scaled = [&](double due) {
+        if (scale > 0) next = std::min(next, std::max(0.0, (due - now) / scale));
+    };
+    for (const auto& [id, e] : invokes_) scaled(e.due);
+    for (const auto& t : timedDestroy_) scaled(t.due);
+    for (const auto& t : tasks_) {
+        if (t->done || t->cancelled) continue;
+        if (t->wait == WaitKind::ScaledUntil)
+            scaled(t->until);
+        else if (t->wait == WaitKind::UnscaledUntil)
+            next = std::min(next, std::max(0.0, t->until - unscaled));
+        else
+            return 0;
+    }
+    return next;
+}
+
 void World::FlushDestroyed() {
     double now = Time::time();
     for (size_t i = 0; i < timedDestroy_.size();) {

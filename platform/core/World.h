@@ -64,6 +64,10 @@ public:
     void CancelInvokes(const Component& c, std::string_view method);  // empty method: all
     bool HasInvoke(const Component& c, std::string_view method) const;
     size_t InvokeCount() const { return invokes_.size(); }
+    // Real seconds until the earliest delayed call, timed destruction or timed step is due; 0 when a
+    // step waits on a frame or a condition (it must be looked at every frame); a large number when
+    // nothing waits.
+    double SecondsToNextTimer() const;
 
     // Resumable steps.
     unsigned long long StartRoutine(Component& owner, Routine r);

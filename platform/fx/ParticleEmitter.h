@@ -52,6 +52,10 @@ public:
     void Start() override;
     void Update() override;
     void Draw(RenderContext& ctx) override;
+    bool PutLook(Look& look) const override {
+        look.PutAll(particles_);
+        return true;
+    }
 
 private:
     float Rand();  // [0, 1)

@@ -19,6 +19,12 @@ public:
     void SetQuad(Vector2 size);
 
     void Draw(RenderContext& ctx) override;
+    bool PutLook(Look& look) const override {
+        look.PutAll(vertices);
+        look.PutAll(colors);
+        look.PutAll(triangles);
+        return true;
+    }
     bool LocalBounds(Vector2& center, Vector2& size) const override;
 };
 

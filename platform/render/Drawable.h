@@ -2,6 +2,7 @@
 #include "platform/core/Color.h"
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
+#include "platform/render/Look.h"
 
 namespace bix {
 
@@ -23,6 +24,10 @@ public:
 
     // Local bounds (centre and size in local units) for layout and taps; false when it has none.
     virtual bool LocalBounds(Vector2& center, Vector2& size) const { return false; }
+
+    // Puts what this drawable's picture depends on beyond its transform, colour, sorting and clip
+    // (the renderer puts those); false when it cannot tell, and then a window draws every frame.
+    virtual bool PutLook(Look& look) const { return false; }
 };
 
 // A drawable with a size and a pivot (0..1 within its rectangle; 0.5, 0.5 is the centre).
@@ -35,6 +40,12 @@ public:
         center = {(0.5f - pivot.x) * size.x, (0.5f - pivot.y) * size.y};
         sz = size;
         return true;
+    }
+
+protected:
+    void PutWidget(Look& look) const {
+        look.Put(size);
+        look.Put(pivot);
     }
 };
 

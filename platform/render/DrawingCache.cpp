@@ -209,8 +209,8 @@ int DrawingCache::Bucket(int px) {
 }
 
 // Reads the drawing from the disk cache or rasterises it; may run on a worker thread (it touches
-// only the job, the source text and the disk cache). A fresh raster is written to the disk cache at
-// once, or, on the main thread, by a worker afterwards.
+// only the job, the source text, the disk cache and the pool, made before any batch). A fresh raster
+// is written to the disk cache at once, or by a worker afterwards.
 void DrawingCache::Make(Job& job, bool writeNow) {
     RasterDiskCache::Key key{job.source->hash, job.w, job.h, textureFormat_};
     if (disk_) {
@@ -259,6 +259,12 @@ SDL_Texture* DrawingCache::Upload(Job& job) {
     return e.tex;
 }
 
+void DrawingCache::Touch(const std::string& path, int w, int h) {
+    auto it = textures_.find(std::make_pair(path, Key(std::min(w, 4096), std::min(h, 4096))));
+    if (it != textures_.end()) it->second.lastUsed = frame_;
+    if (auto s = sources_.find(path); s != sources_.end()) s->second.lastUsed = frame_;
+}
+
 bool DrawingCache::Holds(const std::string& path, int w, int h) const {
     return textures_.count(std::make_pair(path, Key(std::min(w, 4096), std::min(h, 4096)))) > 0;
 }
@@ -299,7 +305,8 @@ void DrawingCache::Prefetch(const std::vector<Want>& wants) {
     if (jobs.size() < 2) return;
     std::vector<std::function<void()>> tasks;
     tasks.reserve(jobs.size());
-    for (Job& j : jobs) tasks.emplace_back([this, &j] { Make(j, true); });
+    // Files are written by the workers after the batch, so the frame does not wait for the disk.
+    for (Job& j : jobs) tasks.emplace_back([this, &j] { Make(j, false); });
     Pool().RunAll(tasks);
     for (Job& j : jobs) Upload(j);
 }

@@ -32,6 +32,9 @@ public:
     // The drawing rasterised for w x h pixels (aspect kept inside), or null.
     SDL_Texture* Get(const std::string& path, int w, int h);
     bool Holds(const std::string& path, int w, int h) const;  // Get would not rasterise
+    // Counts the raster as in use this frame (it is on screen, though drawn from a composed texture
+    // or not drawn at all on a still frame), so Trim keeps it.
+    void Touch(const std::string& path, int w, int h);
 
     // A drawing that is one flat colour over its whole box (a dim, a plain panel): it looks the same
     // drawn as a fill of that colour, so it need never be rasterised. rgba in 0-255.
@@ -49,6 +52,7 @@ public:
     static int Bucket(int px);
 
     void NextFrame() { ++frame_; }
+    uint64_t frame() const { return frame_; }
     void Trim(int idleFrames);  // unloads what was not drawn for that many frames
     void UnloadUnused() { Trim(0); }
     void Clear();

@@ -72,6 +72,22 @@ bool Label::LocalBounds(Vector2& center, Vector2& sz) const {
     return Widget::LocalBounds(center, sz);
 }
 
+bool Label::PutLook(Look& look) const {
+    PutWidget(look);
+    look.Put(text_);
+    look.Put(fontSize);
+    look.Put(style);
+    look.Put(align);
+    look.Put(richText);
+    look.Put(maxWidth);
+    look.Put(maxHeight);
+    look.Put(shrinkToFit);
+    look.Put(lineSpacing);
+    look.Put(shadowColor);
+    look.Put(shadowOffset);
+    return true;
+}
+
 void Label::Draw(RenderContext& ctx) {
     Relayout();
     if (block_.lines.empty() || size.x <= 0 || ctx.renderer() == nullptr) return;

@@ -44,6 +44,7 @@ public:
 
     void Awake() override { Relayout(); }
     void Draw(RenderContext& ctx) override;
+    bool PutLook(Look& look) const override;
     bool LocalBounds(Vector2& center, Vector2& sz) const override;
 
 private:

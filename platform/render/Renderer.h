@@ -1,11 +1,14 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/app/EngineModule.h"
 #include "platform/core/Color.h"
 #include "platform/render/SceneWalk.h"
+
+struct SDL_Texture;
 
 namespace bix {
 
@@ -13,6 +16,7 @@ class Drawable;
 class RenderContext;
 class DrawingCache;
 class FontCache;
+class Look;
 
 // Draws every active Drawable each frame in sorting order, and owns what the drawings share:
 // rasterised vector drawings and fonts.
@@ -25,6 +29,7 @@ public:
     int order() const override { return 100; }
     void Start(Engine& e) override;
     void Render() override;
+    bool PutFrameLook(Look& look) override;
     void EndFrame() override;
     void Shutdown() override;
 
@@ -38,6 +43,10 @@ public:
     DrawingCache* drawings() const { return drawings_.get(); }
     FontCache& fonts() const { return *fonts_; }
     int lastDrawCount() const { return lastDrawCount_; }
+    // Draw the still bottom of a frame from a texture composed once (see DrawStillPrefix); tests
+    // turn it off to compare.
+    bool composeStill = true;
+    size_t lastComposed() const { return lastComposed_; }  // items the last frame drew from it
     // The colour of the last frame at a screen point (origin bottom-left); black without a display.
     Color ReadPixel(int x, int y) const;
     // The whole last frame, 0xAARRGGBB, rows from the top; empty without a display.
@@ -45,6 +54,25 @@ public:
 
 private:
     void Prefetch(const std::vector<Item>& items);
+    void Prepare();  // collects this frame's items and their looks, once a frame
+    bool ItemLook(const Item& item, Look& look);
+    std::string HeadLook() const;
+    size_t DrawStillPrefix(const std::vector<Item>& items);
+    void DrawItem(const Item& item);
+
+    std::vector<Item> prepared_;
+    std::vector<std::string> looks_;  // per prepared item
+    std::vector<bool> known_;
+    uint64_t preparedFrame_ = 0;
+    // The still bottom of the last frames, composed into a texture.
+    std::vector<std::string> lastLooks_;
+    std::vector<int> streak_;  // frames each item's look has held
+    std::string lastHead_, prefixKey_;
+    SDL_Texture* prefixTex_ = nullptr;
+    int prefixW_ = 0, prefixH_ = 0;
+    size_t prefixCount_ = 0, lastComposed_ = 0;
+    bool targets_ = false;
+    uint32_t targetFormat_ = 0;
     Engine* engine_ = nullptr;
     std::unique_ptr<RenderContext> ctx_;
     std::unique_ptr<DrawingCache> drawings_;

@@ -15,6 +15,11 @@ public:
         color = c;
     }
     void Draw(RenderContext& ctx) override;
+    bool PutLook(Look& look) const override {
+        PutWidget(look);
+        look.Put(kind);
+        return true;
+    }
 };
 
 }  // namespace bix

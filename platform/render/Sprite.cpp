@@ -51,15 +51,30 @@ void Sprite::RasterSize(Vector2 shown, int stable, int& rw, int& rh) {
     }
 }
 
+// Counts the frames the shown size has held, once a frame, whether the frame is drawn or only looked at.
+void Sprite::Settle(const DrawingCache& cache, int w, int h) {
+    if (settledFrame_ == cache.frame()) return;
+    settledFrame_ = cache.frame();
+    stable_ = (w == lastW_ && h == lastH_) ? stable_ + 1 : 0;
+    lastW_ = w;
+    lastH_ = h;
+}
+
 bool Sprite::Want(float unitScale, bool ui, DrawingCache& cache, int& rw, int& rh) {
     if (path_.empty()) return false;
     Vector2 box = Box(unitScale);
     if (std::fabs(box.x) < 0.5f || std::fabs(box.y) < 0.5f) return false;
-    if (sliceBorder > 0) return SlicedRaster(unitScale, ui, cache, rw, rh);
+    if (sliceBorder > 0) {
+        if (!SlicedRaster(unitScale, ui, cache, rw, rh)) return false;
+        cache.Touch(path_, rw, rh);
+        return true;
+    }
     Vector2 shown = Shown(cache, box);
     int w = std::max(1, static_cast<int>(std::lround(shown.x)));
     int h = std::max(1, static_cast<int>(std::lround(shown.y)));
-    RasterSize(shown, (w == lastW_ && h == lastH_) ? stable_ + 1 : 0, rw, rh);
+    Settle(cache, w, h);
+    RasterSize(shown, stable_, rw, rh);
+    cache.Touch(path_, rw, rh);
     uint8_t rgba[4];
     return !SolidFill(box, shown, cache, rgba);
 }
@@ -70,6 +85,20 @@ bool Sprite::SolidFill(Vector2 box, Vector2 shown, DrawingCache& cache, uint8_t 
         transform().rotationZ() != 0)
         return false;
     return cache.SolidColor(path_, rgba) && rgba[3] == 255;
+}
+
+bool Sprite::PutLook(Look& look) const {
+    PutWidget(look);
+    look.Put(path_);
+    look.Put(preserveAspect);
+    look.Put(fill);
+    look.Put(fillAmount);
+    look.Put(sliceBorder);
+    // Which raster it shows: sizes in steps until it holds still, then the exact one.
+    look.Put(lastW_);
+    look.Put(lastH_);
+    look.Put(stable_ >= 3);
+    return true;
 }
 
 void Sprite::Draw(RenderContext& ctx) {
@@ -86,9 +115,7 @@ void Sprite::Draw(RenderContext& ctx) {
     Vector2 shown = Shown(cache, box);
     int w = std::max(1, static_cast<int>(std::lround(shown.x)));
     int h = std::max(1, static_cast<int>(std::lround(shown.y)));
-    stable_ = (w == lastW_ && h == lastH_) ? stable_ + 1 : 0;
-    lastW_ = w;
-    lastH_ = h;
+    Settle(cache, w, h);
     int rw = w, rh = h;
     RasterSize(shown, stable_, rw, rh);
 

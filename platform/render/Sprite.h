@@ -33,6 +33,7 @@ public:
     static constexpr float kWorldPixelsPerUnit = 960.0f;
 
     void Draw(RenderContext& ctx) override;
+    bool PutLook(Look& look) const override;
     // The raster the next Draw will ask the drawing cache for (in a space of `unitScale` pixels a
     // unit), so a frame's new drawings can be made together; false when it asks for none.
     bool Want(float unitScale, bool ui, DrawingCache& cache, int& rw, int& rh);
@@ -44,8 +45,10 @@ private:
     bool SlicedRaster(float unitScale, bool ui, DrawingCache& cache, int& rw, int& rh);
     bool SolidFill(Vector2 box, Vector2 shown, DrawingCache& cache, uint8_t rgba[4]);
     void DrawSliced(RenderContext& ctx);
+    void Settle(const DrawingCache& cache, int w, int h);
     std::string path_;
     int lastW_ = 0, lastH_ = 0, stable_ = 0;
+    uint64_t settledFrame_ = 0;
     bool worldSpace_ = false;
 };
 

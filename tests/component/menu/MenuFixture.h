@@ -35,6 +35,7 @@ protected:
         o.width = 270;
         o.height = 480;
         o.seed = 3;
+        o.drawEveryFrame = drawEveryFrame_;
         engine_ = std::make_unique<Engine>(o);
         GameObject& vore = World::Get().CreatePersistent("Vore");
         bix = &vore.Add<Bix>(ProfileSetup::Load());
@@ -50,6 +51,7 @@ protected:
         std::error_code ec;
         std::filesystem::remove_all(dir_, ec);
     }
+    bool drawEveryFrame_ = false;  // a fixture that looks at the pictures sets it before SetUp
     void SetLevel(int level) {
         bix->level = level;
         for (auto& g : bix->tha_games) g.isUnlocked = g.unlockLevel <= level;

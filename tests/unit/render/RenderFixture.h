@@ -17,7 +17,8 @@ namespace bix::test {
 // A headless engine with an off-screen display, so frames are really drawn and can be read back.
 class RenderTest : public ::testing::Test {
 protected:
-    void Open(int w, int h) {
+    // rest: frames that look as the last one drawn are skipped, as in a window.
+    void Open(int w, int h, bool rest = false) {
         dir_ = std::filesystem::temp_directory_path() /
                ("bix-render-" + std::to_string(::getpid()) + "-" + std::to_string(counter_++));
         std::filesystem::create_directories(dir_);
@@ -27,6 +28,7 @@ protected:
         o.width = w;
         o.height = h;
         o.drawEveryFrame = true;  // these tests look at every frame
+        if (rest) o.restWhenStill = true;
         engine_ = std::make_unique<Engine>(o);
     }
     void SetUp() override { Open(240, 400); }  // aspect 0.6: half-height 1
