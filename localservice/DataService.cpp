@@ -16,7 +16,8 @@ DataService::DataService(ServiceContext& ctx, std::vector<GameTraits> traits)
       events_(ctx),
       shop_(ctx),
       accounts_(ctx),
-      stats_(ctx, std::move(traits)) {
+      stats_(ctx, std::move(traits)),
+      gifts_(ctx) {
     userData_.Register(router_);
     games_.Register(router_);
     style_.Register(router_);
@@ -26,6 +27,7 @@ DataService::DataService(ServiceContext& ctx, std::vector<GameTraits> traits)
     shop_.Register(router_);
     accounts_.Register(router_);
     stats_.Register(router_);
+    gifts_.Register(router_);
 }
 
 std::optional<FormFields> DataService::FormOf(const ServiceRequest& request) {

@@ -8,6 +8,7 @@
 #include "localservice/EventsRequests.h"
 #include "localservice/FormRouter.h"
 #include "localservice/GamesRequests.h"
+#include "localservice/GiftRequests.h"
 #include "localservice/LogrosRequests.h"
 #include "localservice/ServiceContext.h"
 #include "localservice/ServiceRequest.h"
@@ -44,6 +45,7 @@ private:
     ShopRequests shop_;
     AccountRequests accounts_;
     StatsRequests stats_;
+    GiftRequests gifts_;
 };
 
 }  // namespace bix::localservice

@@ -260,12 +260,23 @@ CREATE TABLE bean_prizes(
 );
 )sql";
 
+// The home page's dated gifts: each given once per player.
+constexpr const char* kGiftClaimsV7 = R"sql(
+CREATE TABLE gift_claims(
+    player INTEGER NOT NULL REFERENCES players(id),
+    gift TEXT NOT NULL,
+    at REAL NOT NULL,
+    PRIMARY KEY(player, gift)
+);
+)sql";
+
 }  // namespace
 
 const std::vector<SchemaStep>& ServiceSchema() {
     static const std::vector<SchemaStep> steps = {{1, kDataServiceV1},  {2, kCodesV2},
                                                   {3, kAccountsV3},     {4, kCreationKeyV4},
-                                                  {5, kClientWritesV5}, {6, kBeanDrawsV6}};
+                                                  {5, kClientWritesV5}, {6, kBeanDrawsV6},
+                                                  {7, kGiftClaimsV7}};
     return steps;
 }
 

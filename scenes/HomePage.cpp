@@ -8,6 +8,7 @@
 #include "core/ui/SoonNotice.h"
 #include "core/ui/pop.h"
 #include "home/homepage/BlogPop.h"
+#include "home/homepage/GiftPop.h"
 #include "home/homepage/HomeController.h"
 #include "home/homepage/Notifications.h"
 #include "home/menu/BottomButts.h"
@@ -15,6 +16,7 @@
 #include "home/menu/MenuController.h"
 #include "home/menu/MenuRules.h"
 #include "platform/anim/TweenPosition.h"
+#include "platform/anim/TweenRotation.h"
 #include "platform/anim/TweenScale.h"
 #include "platform/core/SceneManager.h"
 #include "scenes/MenuKit.h"
@@ -212,6 +214,33 @@ GameObject& HomePage::Build(Transform& page, MenuController& menu) {
     if (menu.botbutts.size() > MenuRules::kEvents && menu.botbutts[MenuRules::kEvents])
         menu.botbutts[MenuRules::kEvents]->btnJuegoDia = day;
 
+    // The dated gift's box, where the game of the day stands (which hides while it shows).
+    if (auto* n = home.notifis ? home.notifis->GetComponent<Notifications>() : nullptr) {
+        GameObject& box = Node("Gift", p, {0, -560});
+        Art(box, "Menu/Home/gift_box.svg", {230, 230}, 62, L);
+        Clickable(box, {240, 240}, 66, L, *n, "InGiftDown");
+        auto& wobble = box.Add<TweenRotation>();
+        wobble.from = Vector3(0, 0, -6);
+        wobble.to = Vector3(0, 0, 6);
+        wobble.duration = 0.5f;
+        wobble.style = TweenStyle::PingPong;
+        wobble.curve = AnimationCurve::EaseInOut();
+        wobble.PlayForward();
+        box.SetActive(false);
+        n->gift_box = box;
+        GameObject& error = Node("GiftError", p, {0, -400});
+        Sprite& errorPlate = Art(error, "ui/button.svg", {700, 110}, 68, L);
+        errorPlate.preserveAspect = false;
+        errorPlate.sliceBorder = 55;
+        errorPlate.color = kCream;
+        FitIn(Term(Node("Text", error.transform(), {0, 4}), "Home/gift_error", 32, kInk, 69, L, true), 640,
+              90);
+        error.SetActive(false);
+        n->gift_error = error;
+        n->game_of_day = gotd;
+        n->open_gift_sound = "audio/seasonal/gift_open.ogg";
+    }
+
     // What hides while a pop-up is open: the page's buttons, so a dim over them shows no taps.
     home.deactivate_on_popup = {home.Ranking_btn, home.Logros_btn, home.Settings_btn, home.Blog_btn};
 
@@ -252,6 +281,36 @@ void BuildSoonNotice(GameObject& root) {
                 400);
 }
 
+// An opened gift: what the service gave (the item, the zanuis, the shield), each row only when given.
+void BuildGiftPop(GameObject& root) {
+    root.name = "Regalo";
+    auto& g = root.Add<GiftPop>();
+    Ribbon(root.transform(), "Home/gift_title");
+    Art(Node("Open", root.transform(), {0, 190}), "Menu/Home/gift_open.svg", {260, 260}, 420, 0);
+    Term(Node("Desc", root.transform(), {0, 20}), "Home/gift_desc", 44, kInk, 420, 0, true);
+    GameObject& rows = Node("Rows", root.transform(), {0, -130});
+    GameObject& item = Node("Item", rows.transform(), {-270, 0});
+    g.item_art = Art(item, "", {200, 112}, 421, 0);
+    g.item_row = item;
+    GameObject& coins = Node("Zanuis", rows.transform(), {-90, 0});
+    Art(Node("Icon", coins.transform(), {0, 0}), "ui/coin.svg", {84, 84}, 421, 0);
+    Label& z = Text(Node("Amount", coins.transform(), {52, 0}), "", 44, kInk, 421, 0, true);
+    z.align = Label::Align::Left;
+    z.pivot = {0, 0.5f};
+    FitIn(z, 140, 60);
+    g.zanuis_row = coins;
+    g.zanuis_label = z;
+    GameObject& shield = Node("Shield", rows.transform(), {150, 0});
+    Art(Node("Icon", shield.transform(), {0, 0}), "ui/shield.svg", {84, 84}, 421, 0);
+    Label& sh = Text(Node("Amount", shield.transform(), {52, 0}), "", 40, kInk, 421, 0, true);
+    sh.align = Label::Align::Left;
+    sh.pivot = {0, 0.5f};
+    FitIn(sh, 200, 60);
+    g.shield_row = shield;
+    g.shield_label = sh;
+    PanelButton(root.transform(), "Accept", {0, -360}, "Home/gift_btn", "#4CC35A", g, "CloseThePop", 400);
+}
+
 void BuildBlogPop(GameObject& root) {
     root.name = "BlogPop";
     auto& blog = root.Add<BlogPop>();
@@ -281,5 +340,6 @@ void HomePage::Panels(Transform& uiRoot) {
 
 BIX_REGISTER_PREFAB(SoonNotice::kPrefab, BuildSoonNotice);
 BIX_REGISTER_PREFAB(HomeController::kBlog, BuildBlogPop);
+BIX_REGISTER_PREFAB(GiftPop::kPrefab, BuildGiftPop);
 
 }  // namespace bix

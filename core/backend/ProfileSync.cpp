@@ -341,7 +341,7 @@ void ProfileSync::GetFreeItem(int tipo, int idx, int zanuis, const std::string& 
     form.emplace_back("tipo", Text(tipo));
     form.emplace_back("objeto", Text(idx));
     form.emplace_back("zanuis", Text(zanuis));
-    Post("/Bixstyle/compravatar", std::move(form), [this, idx, producto](const std::string& text) {
+    Post("/Bixstyle/compravatar", std::move(form), [this, tipo, idx, producto](const std::string& text) {
         switch (ParsePurchaseReply(text)) {
             case PurchaseReply::Refused:
                 return;
@@ -351,21 +351,25 @@ void ProfileSync::GetFreeItem(int tipo, int idx, int zanuis, const std::string& 
             case PurchaseReply::Granted:
                 break;
         }
-        bool matched = false;
-        if (std::vector<AvatarItem>* stock = bix_.StockByProduct(producto)) {
-            auto it =
-                std::find_if(stock->begin(), stock->end(), [&](const AvatarItem& i) { return i.idx == idx; });
-            if (it != stock->end()) {
-                it->owned = true;
-                matched = true;
-            }
-        }
-        std::string items = matched ? BackendItemText(producto, idx) : std::string();
-        if (PlayFabController* pf = Backend()) pf->GrantItemsToUser(items);
-        bix_.ActualizarAvatar();
-        if (Logros* logros = Logros::_o.get()) logros->add_interacciones(16, 1);
-        bix_.items_owned += 1;
+        ItemGiven(tipo, idx, producto);
     });
+}
+
+void ProfileSync::ItemGiven(int, int idx, const std::string& producto) {
+    bool matched = false;
+    if (std::vector<AvatarItem>* stock = bix_.StockByProduct(producto)) {
+        auto it =
+            std::find_if(stock->begin(), stock->end(), [&](const AvatarItem& i) { return i.idx == idx; });
+        if (it != stock->end()) {
+            it->owned = true;
+            matched = true;
+        }
+    }
+    std::string items = matched ? BackendItemText(producto, idx) : std::string();
+    if (PlayFabController* pf = Backend()) pf->GrantItemsToUser(items);
+    bix_.ActualizarAvatar();
+    if (Logros* logros = Logros::_o.get()) logros->add_interacciones(16, 1);
+    bix_.items_owned += 1;
 }
 
 void ProfileSync::Server_UpdateAvatar() {

@@ -33,6 +33,7 @@ public:
     void ActualizarEscudo(float tiempo) override;
     void GamesUserData(int idJuego, int pos) override;
     void GetFreeItem(int tipo, int idx, int zanuis, const std::string& producto) override;
+    void ItemGiven(int tipo, int idx, const std::string& producto) override;
     void Server_UpdateAvatar() override;
     void SpinBix(int consulta) override;
     void SetLogro(const Logro& l) override;

@@ -30,7 +30,9 @@ public:
     virtual void ActualizarEscudo(float tiempo) {}       // "/UserData/actualizarEscudo"
     virtual void GamesUserData(int idJuego, int pos) {}  // "/UserData/resumenJuego"
     virtual void GetFreeItem(int tipo, int idx, int zanuis, const std::string& producto) {
-    }                                         // "/Bixstyle/compravatar"
+    }  // "/Bixstyle/compravatar"
+    // An item the service gave (a gift): owned on the device, on the game backend and counted.
+    virtual void ItemGiven(int tipo, int idx, const std::string& producto) {}
     virtual void Server_UpdateAvatar() {}     // "/Bixstyle/updateavatar"
     virtual void SpinBix(int consulta) {}     // "/Presents/cosecha": 0 read, 1 store, 2 delete
     virtual void SetLogro(const Logro& l) {}  // "/Logros/set"

@@ -26,6 +26,11 @@ void MenuFeedback::SoundOnShow(GameObject& go, const std::string& clip) {
     s.enable_plays = true;
 }
 
+void MenuFeedback::PlayClip(const std::string& clip) {
+    if (AudioController* audio = AudioController::_AudioControl.get())
+        audio->ShootThis(AudioClip::Load(clip));
+}
+
 void MenuFeedback::Effect(int index) {
     if (AudioController::_AudioControl) AudioController::_AudioControl->ShootThis(index);
 }

@@ -17,6 +17,7 @@ public:
     static void Effect(int index);
     // The object plays this clip (a resource path) each time it shows.
     static void SoundOnShow(GameObject& go, const std::string& clip);
+    static void PlayClip(const std::string& clip);  // once, now
     static void Event(const std::string& name, const Pairs& pairs);
     static void StandardEvent(const std::string& name, const Pairs& pairs);  // the second service's names
     static void CameraTo(const Color& c);

@@ -4,6 +4,9 @@
 #include <cstdio>
 #include <ctime>
 
+#include "core/backend/CommaReply.h"
+#include "localservice/GiftCatalogue.h"
+
 namespace bix::BubbleSchedule {
 
 Date LocalDate(double epochSeconds) {
@@ -53,6 +56,37 @@ bool ReplyFilled(const std::string& query, const std::string& reply) {
     if (reply.empty()) return false;
     if (query == "mail" || query == "sexo") return reply != "vacio";
     return reply != "-1" && reply != "1753";
+}
+
+bool GiftHoldsUnowned(const Gift& gift,
+                      const std::function<bool(const std::string& word, int idx)>& unowned) {
+    auto holds = [&](const std::string& word, int idx) {
+        return localservice::GiftCatalogue::CategoryCode(word).has_value() && unowned(word, idx);
+    };
+    return holds(gift.market_type, gift.market_idx) || holds(gift.market_type2, gift.market_idx2);
+}
+
+bool GiftBoxShows(int level, double now, const Gift& gift, bool holdsUnowned) {
+    return level >= 2 && gift.start <= now && now <= gift.end && holdsUnowned;
+}
+
+GiftReply ParseGiftReply(const std::string& text) {
+    GiftReply r;
+    if (text == "algo normal") {
+        r.kind = GiftReply::Kind::Refused;
+        return r;
+    }
+    CommaReply reply(text);
+    auto balance = reply.Int(0), a = reply.Int(1), b = reply.Int(2), shield = reply.Int(3);
+    auto flag = [](std::optional<int> v) { return v && (*v == 0 || *v == 1); };
+    if (reply.size() != 4 || !balance || *balance < 0 || !flag(a) || !flag(b) || !shield || *shield < 0)
+        return r;
+    r.kind = GiftReply::Kind::Given;
+    r.balance = *balance;
+    r.item1 = *a == 1;
+    r.item2 = *b == 1;
+    r.escudos = *shield;
+    return r;
 }
 
 std::string StampText(double epochSeconds) {

@@ -48,6 +48,27 @@ std::optional<size_t> NextQuery(const std::function<int(const char* flag)>& flag
 // A reply that says the field is filled: not the service's "empty" answers, and not empty itself.
 bool ReplyFilled(const std::string& query, const std::string& reply);
 
+// The gift box: shown from level 2 while the gift's dates hold now (both included) and one of its two
+// items names a wardrobe category and is not owned yet (`unowned(word, idx)`); a gift whose items
+// are both owned is over, whatever currency it also gives.
+struct Gift {
+    std::string market_type, market_type2;
+    int market_idx = 0, market_idx2 = 0;
+    double start = 0, end = 0;
+};
+bool GiftHoldsUnowned(const Gift& gift, const std::function<bool(const std::string& word, int idx)>& unowned);
+bool GiftBoxShows(int level, double now, const Gift& gift, bool holdsUnowned);
+
+// The service's answer to a gift claim: "balance,item1,item2,escudos" when given (an item 1 when it
+// was given now), "algo normal" when refused (given already, over, unknown); anything else failed.
+struct GiftReply {
+    enum class Kind { Given, Refused, Failed } kind = Kind::Failed;
+    int balance = 0;
+    bool item1 = false, item2 = false;
+    int escudos = 0;
+};
+GiftReply ParseGiftReply(const std::string& text);
+
 // Stamps are stored as "YYYY-MM-DDTHH:MM:SSZ" (UTC), readable whatever the device's regional format.
 std::string StampText(double epochSeconds);
 std::optional<double> ReadStamp(const std::string& text);

@@ -1,11 +1,17 @@
 #include "home/homepage/Notifications.h"
 
 #include "core/backend/DataService.h"
+#include "core/profile/AvatarItem.h"
 #include "core/profile/Bix.h"
+#include "core/profile/ProfileRemote.h"
+#include "core/save/TimeController.h"
 #include "core/ui/MenuFeedback.h"
+#include "core/ui/ObjExplosion.h"
 #include "core/ui/SoonNotice.h"
+#include "core/ui/TopUI.h"
 #include "core/ui/pop.h"
 #include "home/homepage/BubbleSchedule.h"
+#include "home/homepage/GiftPop.h"
 #include "home/homepage/HomeController.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -29,6 +35,8 @@ const MethodTable& Notifications::Methods() const {
         {"CheckNotif", &Notifications::CheckNotif},
         {"InMouseDown", &Notifications::InMouseDown},
         {"EmotionalIN", &Notifications::EmotionalIN},
+        {"InGiftDown", &Notifications::InGiftDown},
+        {"HideGiftError", &Notifications::HideGiftError},
     });
     return table;
 }
@@ -45,7 +53,114 @@ void Notifications::Start() {
     current_notif = 0;
     SetActive(notif_bubble, false);
     SetActive(notif_emo, false);
+    GiftCheck();
     Invoke("CheckNotif", 1.4f);
+}
+
+bool Notifications::pop_gift(const std::vector<AvatarItem>& stock, int idx_to_check) {
+    for (const AvatarItem& item : stock)
+        if (item.idx == idx_to_check && !item.owned) return true;
+    return false;
+}
+
+namespace {
+BubbleSchedule::Gift Rules(const localservice::Gift& g) {
+    return {g.market_type, g.market_type2, g.market_idx, g.market_idx2, g.start, g.end};
+}
+}  // namespace
+
+void Notifications::GiftCheck() {
+    const double now = TrustedClock::UtcNow();
+    if (!gift)
+        if (const localservice::Gift* g = localservice::GiftCatalogue::Stock().Current(now)) gift = *g;
+    Bix* bix = Bix::_bix.get();
+    bool shows = false;
+    if (gift && bix) {
+        const bool holds =
+            BubbleSchedule::GiftHoldsUnowned(Rules(*gift), [bix](const std::string& word, int idx) {
+                const std::vector<AvatarItem>* stock = bix->StockByProduct(word);
+                return stock && pop_gift(*stock, idx);
+            });
+        shows = BubbleSchedule::GiftBoxShows(bix->get_level(), now, Rules(*gift), holds);
+    }
+    SetActive(gift_box, shows);
+    if (shows) SetActive(game_of_day, false);
+}
+
+void Notifications::HideGiftError() {
+    SetActive(gift_error, false);
+}
+
+void Notifications::InGiftDown() {
+    if (Bix::_bix && Bix::_bix->popup_block > 0) return;
+    ShootGift();
+}
+
+void Notifications::ShootGift() {
+    if (!gift || claiming_) return;
+    claiming_ = true;
+    SetActive(gift_error, false);
+    MenuFeedback::Effect(0);
+    StartCoroutine(ClaimGift(*gift));
+}
+
+// The service gives the gift, or not; the player sees only what it says it gave, once it has.
+Routine Notifications::ClaimGift(localservice::Gift g) {
+    const HttpFields fields = {{"idUser", std::to_string(Bix::_bix ? Bix::_bix->get_id() : -1)},
+                               {"regalo", g.name}};
+    const std::string text = co_await DataService::Post("/Presents/regalo", fields, *this);
+    claiming_ = false;
+    const BubbleSchedule::GiftReply reply = BubbleSchedule::ParseGiftReply(text);
+    Bix* bix = Bix::_bix.get();
+    if (reply.kind == BubbleSchedule::GiftReply::Kind::Failed || !bix) {
+        Log("Error en el servidor al abrir el regalo");
+        SetActive(gift_error, true);
+        MenuFeedback::Effect(7);
+        CancelInvoke("HideGiftError");
+        Invoke("HideGiftError", 4);
+        co_return;
+    }
+    if (reply.kind == BubbleSchedule::GiftReply::Kind::Refused) {
+        // Given already (on another device, or before a lost reply) or over: nothing more to open.
+        Log("El regalo ya no se puede abrir");
+        SetActive(gift_box, false);
+        co_return;
+    }
+    std::string itemArt;
+    const std::pair<bool, std::pair<const std::string*, int>> items[2] = {
+        {reply.item1, {&g.market_type, g.market_idx}}, {reply.item2, {&g.market_type2, g.market_idx2}}};
+    for (const auto& [given, item] : items) {
+        if (!given) continue;
+        auto code = localservice::GiftCatalogue::CategoryCode(*item.first);
+        if (!code) continue;
+        if (ProfileRemote* remote = bix->remote()) remote->ItemGiven(*code, item.second, *item.first);
+        if (itemArt.empty())
+            itemArt = *code == 8 ? HomeController::IslandPath(item.second) : "Menu/Home/wardrobe.svg";
+    }
+    // The service stored the balance and the shield: the device takes them as they are there.
+    const int added = reply.balance - bix->get_zanuis();
+    bix->set_zanuis(reply.balance);
+    if (added > 0)
+        if (ProfileRemote* remote = bix->remote()) remote->AddZanuis(added);
+    if (reply.escudos > 0) {
+        bix->add_shield(static_cast<float>(reply.escudos));
+        if (TimeController* t = TimeController::_TimeController.get())
+            t->McFly("escudos", static_cast<float>(reply.escudos));
+    }
+    if (TopUI* bar = TopUI::_ui.get()) bar->UpdateUI();
+    if (ObjExplosion* burst = ObjExplosion::_obj.get()) {
+        if (g.zanuis > 0) burst->SetExplosion(10, 1);
+        if (reply.escudos > 0) burst->SetExplosion(10, 0);
+    }
+    SetActive(gift_box, false);
+    if (!open_gift_sound.empty()) MenuFeedback::PlayClip(open_gift_sound);
+    pop* layer = pop::_pop.get();
+    if (!layer || !Prefabs::Exists(g.notif_path)) co_return;
+    GameObject* instance = Prefabs::Instantiate(g.notif_path, &layer->transform());
+    if (!instance) co_return;
+    if (auto* shown = instance->GetComponent<GiftPop>()) shown->Fill(itemArt, g.zanuis, reply.escudos);
+    layer->Adopt(*instance);
+    layer->OpenPop(*instance, *this, "CheckNotif", 1);
 }
 
 void Notifications::CheckNotif() {

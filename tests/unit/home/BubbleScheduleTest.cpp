@@ -107,5 +107,69 @@ TEST(BubbleScheduleTest, StampsReadBackAcrossTheYearEndAndLeapDays) {
         EXPECT_FALSE(ReadStamp(bad)) << bad;
 }
 
+TEST(BubbleScheduleTest, GiftBoxShowsWhileAnItemIsUnownedInsideItsDates) {
+    Gift g{"Isla", "Cabeza", 2, 9, 1000, 2000};
+    struct Case {
+        const char* what;
+        bool islandOwned, hatOwned;
+        int level;
+        double now;
+        bool shows;
+    };
+    const Case cases[] = {
+        {"both unowned", false, false, 2, 1500, true},
+        {"the first owned, the second not", true, false, 2, 1500, true},
+        {"the second owned, the first not", false, true, 2, 1500, true},
+        {"both owned: over", true, true, 9, 1500, false},
+        {"level 1", false, false, 1, 1500, false},
+        {"its first second", false, false, 2, 1000, true},
+        {"its last second", false, false, 2, 2000, true},
+        {"a second early", false, false, 2, 999, false},
+        {"a second late", false, false, 2, 2001, false},
+    };
+    for (const Case& c : cases) {
+        auto unowned = [&](const std::string& word, int idx) {
+            if (word == "Isla" && idx == 2) return !c.islandOwned;
+            if (word == "Cabeza" && idx == 9) return !c.hatOwned;
+            return false;
+        };
+        EXPECT_EQ(GiftBoxShows(c.level, c.now, g, GiftHoldsUnowned(g, unowned)), c.shows) << c.what;
+    }
+    // A word that names no category holds nothing, even if the stock would say unowned.
+    Gift odd{"Sombrero", "", 2, 0, 1000, 2000};
+    EXPECT_FALSE(GiftHoldsUnowned(odd, [](const std::string&, int) { return true; }));
+}
+
+TEST(BubbleScheduleTest, GiftRepliesGiveOnlyWhatTheServiceSaysItGave) {
+    using K = GiftReply::Kind;
+    struct Case {
+        const char* text;
+        K kind;
+        int balance;
+        bool item1, item2;
+        int escudos;
+    };
+    const Case cases[] = {
+        {"200,1,0,3600", K::Given, 200, true, false, 3600},
+        {"450,0,1,0", K::Given, 450, false, true, 0},
+        {"algo normal", K::Refused, 0, false, false, 0},
+        {"", K::Failed, 0, false, false, 0},
+        {"200,1,0", K::Failed, 0, false, false, 0},
+        {"200,2,0,0", K::Failed, 0, false, false, 0},
+        {"-5,1,0,0", K::Failed, 0, false, false, 0},
+        {"200,1,0,-60", K::Failed, 0, false, false, 0},
+        {"<html>error</html>", K::Failed, 0, false, false, 0},
+        {"200,1,0,3600,7", K::Failed, 0, false, false, 0},
+    };
+    for (const Case& c : cases) {
+        GiftReply r = ParseGiftReply(c.text);
+        EXPECT_EQ(r.kind, c.kind) << c.text;
+        EXPECT_EQ(r.balance, c.balance) << c.text;
+        EXPECT_EQ(r.item1, c.item1) << c.text;
+        EXPECT_EQ(r.item2, c.item2) << c.text;
+        EXPECT_EQ(r.escudos, c.escudos) << c.text;
+    }
+}
+
 }  // namespace
 }  // namespace bix
