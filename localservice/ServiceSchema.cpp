@@ -273,10 +273,9 @@ CREATE TABLE gift_claims(
 }  // namespace
 
 const std::vector<SchemaStep>& ServiceSchema() {
-    static const std::vector<SchemaStep> steps = {{1, kDataServiceV1},  {2, kCodesV2},
-                                                  {3, kAccountsV3},     {4, kCreationKeyV4},
-                                                  {5, kClientWritesV5}, {6, kBeanDrawsV6},
-                                                  {7, kGiftClaimsV7}};
+    static const std::vector<SchemaStep> steps = {
+        {1, kDataServiceV1},  {2, kCodesV2},     {3, kAccountsV3},  {4, kCreationKeyV4},
+        {5, kClientWritesV5}, {6, kBeanDrawsV6}, {7, kGiftClaimsV7}};
     return steps;
 }
 
