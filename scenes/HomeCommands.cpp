@@ -11,10 +11,10 @@
 namespace bix {
 namespace {
 
-// expect-pref KEY absent|set|VALUE|not:VALUE: the stored key is missing, present, holds VALUE (an
+// expect-stored KEY absent|set|VALUE|not:VALUE: the stored key is missing, present, holds VALUE (an
 // integer compared as a number, anything else as text), or is stored and holds something else.
-bool ExpectPref(const std::vector<std::string>& a, std::string& why) {
-    if (a.size() != 3) return why = "expect-pref KEY absent|set|VALUE", false;
+bool ExpectStored(const std::vector<std::string>& a, std::string& why) {
+    if (a.size() != 3) return why = "expect-stored KEY absent|set|VALUE", false;
     const std::string& key = a[1];
     const std::string& want = a[2];
     const bool has = Prefs::HasKey(key);
@@ -23,7 +23,8 @@ bool ExpectPref(const std::vector<std::string>& a, std::string& why) {
     if (want == "set") return true;
     if (want.rfind("not:", 0) == 0) {
         std::string why2;
-        if (ExpectPref({a[0], key, want.substr(4)}, why2)) return why = key + " is " + want.substr(4), false;
+        if (ExpectStored({a[0], key, want.substr(4)}, why2))
+            return why = key + " is " + want.substr(4), false;
         return true;
     }
     char* end = nullptr;
@@ -53,7 +54,7 @@ bool ExpectReminders(const std::vector<std::string>& a, std::string& why) {
 }
 
 const bool registered = [] {
-    ScriptRunner::RegisterCommand("expect-pref", ExpectPref);
+    ScriptRunner::RegisterCommand("expect-stored", ExpectStored);
     ScriptRunner::RegisterCommand("expect-reminders", ExpectReminders);
     return true;
 }();
