@@ -13,6 +13,7 @@
 #include "scenes/MenuKit.h"
 #include "scenes/MenuPager.h"
 #include "scenes/MenuScroll.h"
+#include "scenes/StatsMoodView.h"
 #include "stats/hub/TOI.h"
 #include "stats/model/Intelligences.h"
 #include "stats/screens/Capacities.h"
@@ -636,11 +637,12 @@ void StatsPage::Build(GameObject& page, Transform& uiRoot) {
         const char* icon;
         const char* term;
     };
-    const std::array<TabDef, 5> defs{{{"Inteligencias", "Stats/tab_intel.svg", "Stats/tab_intel"},
+    const std::array<TabDef, 6> defs{{{"Inteligencias", "Stats/tab_intel.svg", "Stats/tab_intel"},
                                       {"Juegos", "Stats/tab_games.svg", "Stats/tab_games"},
                                       {"Capacidades", "Stats/tab_caps.svg", "Stats/tab_caps"},
                                       {"Ranking", "Stats/tab_rank.svg", "Stats/tab_rank"},
-                                      {"Ficha", "Stats/tab_card.svg", "Stats/tab_card"}}};
+                                      {"Ficha", "Stats/tab_card.svg", "Stats/tab_card"},
+                                      {"Emociones", "Stats/tab_mood.svg", "Mood/tab"}}};
     GameObject& views = Node("Views", root.transform(), {0, -20});
     GameObject& tabsRow = Node("Tabs", root.transform(), {0, 720});
     Ref<StatsController> self(stats);
@@ -648,15 +650,15 @@ void StatsPage::Build(GameObject& page, Transform& uiRoot) {
         StatsController::Tab t;
         t.name = defs[i].name;
         GameObject& b = Node(std::string("Tab_") + defs[i].name, tabsRow.transform(),
-                             {-432.0f + 216.0f * static_cast<float>(i), 0});
-        Sprite& shape = Panel(b, {204, 170}, "#DCE3F0", 20, L);
+                             {-450.0f + 180.0f * static_cast<float>(i), 0});
+        Sprite& shape = Panel(b, {170, 170}, "#DCE3F0", 20, L);
         t.shape = shape;
         Art(Node("Icon", b.transform(), {0, 22}), defs[i].icon, {92, 92}, 21, L);
-        Label& cap = Term(Node("Caption", b.transform(), {0, -56}), defs[i].term, 26, kInkSoft, 21, L, true);
+        Label& cap = Term(Node("Caption", b.transform(), {0, -56}), defs[i].term, 21, kInkSoft, 21, L, true);
         t.caption = cap;
         t.button = b;
         const int index = static_cast<int>(i);
-        OnTap(b, {210, 176}, 24, L, [self, index] {
+        OnTap(b, {176, 176}, 24, L, [self, index] {
             if (self) self->ClickOnTab(index);
         });
         GameObject& view = Node(std::string("View_") + defs[i].name, views.transform(), {0, 0});
@@ -669,6 +671,7 @@ void StatsPage::Build(GameObject& page, Transform& uiRoot) {
     CapsView(*stats.tabs[2].view);
     RankingsView(*stats.tabs[3].view);
     ProfileView(*stats.tabs[4].view);
+    StatsMoodView::Build(*stats.tabs[5].view, L);
     stats.error = ErrorCard(root.transform(), "Error", {0, 80}, L, 80, [self] {
         if (self) self->Retry();
     });
