@@ -18,7 +18,7 @@ void Panels(Transform& uiRoot);
 
 // The island colours: index 0 no island, n + 1 island n.
 constexpr int kIslands = 6;
-constexpr int kWardrobeLevel = 3;  // the wardrobe opens at this level
+constexpr int kWardrobeLevel = 2;  // the wardrobe opens at this level
 constexpr int kBeansLevel = 5;     // the bean corner shows from this level
 
 }  // namespace HomePage

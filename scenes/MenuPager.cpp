@@ -26,6 +26,7 @@
 #include "home/menu/MenuRules.h"
 #include "home/menu/QuickBrain.h"
 #include "home/menu/QuickEvents.h"
+#include "home/menu/QuickMarket.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
 #include "platform/anim/TweenPosition.h"
@@ -722,11 +723,11 @@ struct LevelNoticeArt {
     const char* icon;
     const char* desc;
     const char* caption;
-    enum Go { Close, Events, Stats } go;
+    enum Go { Close, Events, Stats, Market } go;
 };
 constexpr std::array<LevelNoticeArt, 3> kLevelNotices{{
-    {"Notifs/LvlUp/LvlUp_market", 2, "Menu/Dock/games_on.svg", "PopUps/LvlUp_market_desc",
-     "PopUps/btn_Aceptar", LevelNoticeArt::Close},
+    {"Notifs/LvlUp/LvlUp_market", 2, "Menu/Home/wardrobe.svg", "PopUps/LvlUp_market_desc",
+     "PopUps/btn_IrArmario", LevelNoticeArt::Market},
     {"Notifs/LvlUp/LvlUp_events", 3, "Menu/Dock/events_on.svg", "PopUps/LvlUp_events_desc",
      "PopUps/btn_VerEventos", LevelNoticeArt::Events},
     {"Notifs/LvlUp/LvlUp_4", 4, "Menu/Dock/stats_on.svg", "PopUps/LvlUp_4_desc", "PopUps/btn_VerEstadisticas",
@@ -769,6 +770,9 @@ void BuildLevelNotice(GameObject& root, const LevelNoticeArt& art) {
             break;
         case LevelNoticeArt::Stats:
             Clickable(go, {520, 140}, 422, 0, root.Add<QuickBrain>(), "GoBrain");
+            break;
+        case LevelNoticeArt::Market:
+            Clickable(go, {520, 140}, 422, 0, root.Add<QuickMarket>(), "GoMARKET");
             break;
         case LevelNoticeArt::Close:
             Clickable(go, {520, 140}, 422, 0, notice, "ClosePop");

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/backend/Outbox.h"
+#include "core/profile/AvatarCategory.h"
 #include "core/profile/Bix.h"
 #include "core/save/OfflineSqlScript.h"
 #include "core/startup/SceneNames.h"
@@ -224,6 +225,52 @@ bool EventScoreCommand(const std::vector<std::string>& a, std::string& why) {
               text, why))
         return false;
     if (text != "correcto") return why = "the service refused the score: " + text, false;
+
+std::vector<std::string> Fields(const std::string& text) {
+    std::vector<std::string> out(1);
+    for (char c : text) {
+        if (c == ',')
+            out.emplace_back();
+        else
+            out.back() += c;
+    }
+    return out;
+}
+
+// expect-look SLOT VALUE: the profile wears VALUE in look slot SLOT (0 body colour ... 8 island), and
+// the data service holds the same.
+bool ExpectLook(const std::vector<std::string>& a, std::string& why) {
+    if (a.size() != 3) return why = "expect-look SLOT VALUE", false;
+    Bix* bix = Bix::_bix.get();
+    const int slot = std::atoi(a[1].c_str());
+    int* worn = bix ? AvatarCategory::Slot(*bix, slot) : nullptr;
+    if (!worn) return why = "no profile or no such slot", false;
+    if (std::to_string(*worn) != a[2]) return why = "the profile wears " + std::to_string(*worn), false;
+    std::string text;
+    if (!Post("/UserData/firstdata", {{"idUser", std::to_string(bix->get_id())}}, text, why)) return false;
+    const auto f = Fields(text);
+    const size_t at = 2 + static_cast<size_t>(slot);
+    if (f.size() <= at || f[at] != a[2])
+        return why = "the service holds " + (f.size() > at ? f[at] : "nothing"), false;
+    return true;
+}
+
+// expect-owned TIPO IDX yes|no: the profile's stock and the data service's inventory both say so.
+bool ExpectOwned(const std::vector<std::string>& a, std::string& why) {
+    if (a.size() != 4 || (a[3] != "yes" && a[3] != "no")) return why = "expect-owned TIPO IDX yes|no", false;
+    Bix* bix = Bix::_bix.get();
+    const int tipo = std::atoi(a[1].c_str()), idx = std::atoi(a[2].c_str());
+    std::vector<AvatarItem>* stock = bix ? AvatarCategory::Stock(*bix, tipo) : nullptr;
+    if (!stock || idx < 0 || idx >= static_cast<int>(stock->size())) return why = "no such item", false;
+    const bool want = a[3] == "yes";
+    if ((*stock)[static_cast<size_t>(idx)].owned != want)
+        return why = "the profile's stock says otherwise", false;
+    std::string text;
+    if (!Post("/Bixstyle/iventario", {{"idUser", std::to_string(bix->get_id())}, {"tipo", a[1]}}, text, why))
+        return false;
+    bool held = false;
+    for (const std::string& f : Fields(text)) held = held || f == a[2];
+    if (held != want) return why = "the service's inventory reads " + text, false;
     return true;
 }
 
@@ -242,6 +289,8 @@ const bool registered = [] {
     ScriptRunner::RegisterCommand("fault-proxy", FaultProxyCommand);
     ScriptRunner::RegisterCommand("expect-service-balance", ExpectServiceBalance);
     ScriptRunner::RegisterCommand("resume", PauseCommand);
+    ScriptRunner::RegisterCommand("expect-look", ExpectLook);
+    ScriptRunner::RegisterCommand("expect-owned", ExpectOwned);
     return true;
 }();
 

@@ -250,6 +250,7 @@ void IGTutoController::WardrobeHand() {
     auto& hooks = ScreenHooks::Get();
     Ref<IGTutoController> self(this);
     if (hooks.tutoOpenWardrobe) {
+        SetActive(mainScene, false);  // the wardrobe dresses the home page's own mascot
         hooks.tutoOpenWardrobe([self] {
             if (self) self->EnableGames();
         });

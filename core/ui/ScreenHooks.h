@@ -3,6 +3,8 @@
 
 namespace bix {
 
+class LookRig;
+
 // What the shared screen services call on screens of higher layers (the home page, the menu pager,
 // the shop, the in-game bar). Those screens fill their entries when they wake and clear them when they
 // go, so a service never holds a screen it cannot see and an empty entry means "that screen is absent".
@@ -17,6 +19,9 @@ struct ScreenHooks {
     // slide it in, unless the page in view keeps it out.
     std::function<void()> topBarSlideOut;
     std::function<void()> topBarShowAll;
+    // Home page: its mascot, on which the wardrobe tries items; close the wardrobe it opened.
+    std::function<LookRig*()> homeTryOnRig;
+    std::function<void()> homeExitWardrobe;
     // Menu pager: re-activate the page on show; go to the shop page scrolled to zanuis or to lives.
     std::function<void()> menuCurrActivator;
     std::function<void()> menuGoShopZanuis;

@@ -115,6 +115,21 @@ void HomeController::Awake() {
     hooks.homeRankingsOut = [] {
         if (_home) _home->RankingsOut();
     };
+    hooks.homeTryOnRig = []() -> LookRig* { return _home ? _home->bix.get() : nullptr; };
+    hooks.homeExitWardrobe = [] {
+        if (_home) _home->ExitAvatarShop();
+    };
+    // The tutorial's wardrobe step: the wardrobe opens in its first-run form; closing it leads on.
+    hooks.tutoOpenWardrobe = [](std::function<void()> closed) {
+        if (!_home) {
+            if (closed) closed();
+            return;
+        }
+        _home->tutoClosed_ = std::move(closed);
+        _home->GoAvatarShop();
+        if (!_home->avatar_shop)
+            if (auto done = std::move(_home->tutoClosed_)) done();
+    };
 }
 
 void HomeController::OnDestroy() {
@@ -124,6 +139,9 @@ void HomeController::OnDestroy() {
     hooks.homeShowHidden = nullptr;
     hooks.homeLogrosPop = nullptr;
     hooks.homeRankingsOut = nullptr;
+    hooks.homeTryOnRig = nullptr;
+    hooks.homeExitWardrobe = nullptr;
+    hooks.tutoOpenWardrobe = nullptr;
     _home.reset();
     if (IslandBackdrop::_home.get() == this) IslandBackdrop::_home.reset();
 }
@@ -146,6 +164,7 @@ void HomeController::OnEnable() {
     if (GameObject* shop = avatar_shop.get()) {
         Destroy(*shop);
         avatar_shop.reset();
+        WardrobeStage(false);
         UnusedAssets::Release();
     }
     if (bixLogo) bixLogo->gameObject().SetActive(false);
@@ -355,7 +374,8 @@ void HomeController::RankingsOut() {
 
 void HomeController::GoAvatarShop() {
     if (Blocked()) return;
-    if (shop_locked) {
+    // The first-run tutorial opens the wardrobe before its level: the step is the tutorial's.
+    if (shop_locked && !Tutorial()) {
         LockEXPnotif::Open("Market", shop_lvl_unlock);
         return;
     }
@@ -365,12 +385,16 @@ void HomeController::GoAvatarShop() {
         SoonNotice::Open("Home/wardrobe");
         return;
     }
+    if (MenuController* menu = MenuController::_menu.get()) menu->GoHome();
     Transform* holder = transform().childCount() > 0 ? transform().GetChild(0) : &transform();
+    WardrobeStage(true);
     GameObject* shop = Prefabs::Instantiate(path, holder);
-    if (!shop) return;
+    if (!shop) {
+        WardrobeStage(false);
+        return;
+    }
     shop->name = "AvatarShop";
     shop->transform().localPosition = Vector3(0, 0, 0);
-    shop->transform().localScale = Vector3(0.796f, 0.796f, 1);
     avatar_shop = *shop;
     MenuFeedback::Event("Market", {{"Event", "Abrir_market"}});
     shop->SetActive(true);
@@ -379,6 +403,31 @@ void HomeController::GoAvatarShop() {
     if (!market_push.empty() && push_svg) {
         Prefs::SetString("Market_push", market_push);
         push_svg->SetActive(false);
+    }
+}
+
+// While the wardrobe is open the mascot and its island stand higher, over the wardrobe's grid, and the
+// page's own buttons make way; closing puts back what was shown.
+void HomeController::WardrobeStage(bool open) {
+    GameObject* view = profile.get();
+    if (!view || staged_ == open) return;
+    staged_ = open;
+    const float dy = open ? kWardrobeLift : -kWardrobeLift;
+    for (int i = 0; i < view->transform().childCount(); ++i) {
+        GameObject& child = view->transform().GetChild(i)->gameObject();
+        if (child.name == "AvatarShop") continue;
+        if (child.name == "Island" || child.name == "NoIsland" || child.name == "Bix") {
+            child.transform().localPosition.y += dy;
+            continue;
+        }
+        if (open) {
+            if (child.activeSelf()) stagedAway_.emplace_back(child);
+            child.SetActive(false);
+        }
+    }
+    if (!open) {
+        for (auto& go : stagedAway_) SetActive(go, true);
+        stagedAway_.clear();
     }
 }
 
@@ -394,7 +443,9 @@ void HomeController::DeActivateAvatarShop() {
         Destroy(*shop);
         avatar_shop.reset();
     }
+    WardrobeStage(false);
     UnusedAssets::Release();
+    if (auto closed = std::move(tutoClosed_)) closed();
 }
 
 // ------------------------------------------------------------------------------------ photo share

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -105,6 +106,11 @@ private:
     void DockColours(const Color& c);
     bool Blocked() const;
     bool OpenHosted(const char* path, int size);
+    void WardrobeStage(bool open);
+    static constexpr float kWardrobeLift = 300;  // how much higher the mascot stands over the wardrobe
+    bool staged_ = false;
+    std::vector<Ref<GameObject>> stagedAway_;
+    std::function<void()> tutoClosed_;  // the tutorial's wardrobe step, called once the wardrobe closed
     int blockBeforeShare_ = 0;
     bool sharing_ = false;
     bool started_ = false;

@@ -2,6 +2,7 @@
 // swipes, the back key and the modal lock.
 #include "MenuFixture.h"
 #include "core/ui/LockEXPnotif.h"
+#include "core/ui/ScreenHooks.h"
 #include "core/ui/TopUI.h"
 #include "home/menu/BottomButts.h"
 #include "home/menu/MenuRules.h"
@@ -211,6 +212,12 @@ TEST_F(MenuTest, LevelUpNoticeGoesHomeAndItsButtonWhereTheLevelLeads) {
         EXPECT_EQ(PopOpen(), -1);
         EXPECT_EQ(menu().get_curr(), c.pageAfter);
         EXPECT_FALSE(Find(at)) << "the notice goes with its pop-up";
+        if (c.level == 2) {
+            EXPECT_TRUE(Find("UI Root/Menu/Home/HomePage/Profile/AvatarShop"))
+                << "level 2 opens the wardrobe";
+            if (auto& exit = ScreenHooks::Get().homeExitWardrobe) exit();
+            Seconds(1);
+        }
     }
 }
 
