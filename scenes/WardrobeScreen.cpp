@@ -14,6 +14,7 @@
 #include "platform/core/SceneManager.h"
 #include "scenes/MenuKit.h"
 #include "scenes/MenuPager.h"
+#include "scenes/MenuScroll.h"
 
 namespace bix {
 namespace {
