@@ -18,6 +18,7 @@
 #include "core/backend/Outbox.h"
 #include "core/backend/PlayFabController.h"
 #include "core/backend/PurchaseReply.h"
+#include "core/profile/AvatarCategory.h"
 #include "core/profile/Bix.h"
 #include "core/startup/SceneNames.h"
 #include "core/ui/TopUI.h"
@@ -41,17 +42,15 @@ std::string Text(float v) {
 }
 
 // The nine look slots in AvatarLook order.
-std::array<int*, 9> LookSlots(Bix& b) {
-    return {&b.av_color_cuerpo, &b.av_color_mancha1, &b.av_color_mancha2, &b.av_pelo, &b.av_ropa,
-            &b.av_cabeza,       &b.av_disfraz,       &b.av_accesorio,     &b.av_isla};
+std::array<int*, AvatarCategory::kCount> LookSlots(Bix& b) {
+    std::array<int*, AvatarCategory::kCount> slots{};
+    for (int c = 0; c < AvatarCategory::kCount; ++c)
+        slots[static_cast<size_t>(c)] = AvatarCategory::Slot(b, c);
+    return slots;
 }
 
-// The nine stock lists in AvatarCategory order.
 std::vector<AvatarItem>* Stock(Bix& b, int tipo) {
-    std::vector<AvatarItem>* lists[] = {&b.stock_color_cuerpo, &b.stock_color_mancha1, &b.stock_color_mancha2,
-                                        &b.stock_pelo,         &b.stock_ropa,          &b.stock_cabeza,
-                                        &b.stock_disfraz,      &b.stock_accesorio,     &b.stock_isla};
-    return tipo >= 0 && tipo < 9 ? lists[tipo] : nullptr;
+    return AvatarCategory::Stock(b, tipo);
 }
 }  // namespace
 
@@ -324,16 +323,9 @@ void ProfileSync::Call_Inventario(int tipo) {
 }
 
 std::string ProfileSync::BackendItemText(const std::string& producto, int idx) {
-    static const std::pair<const char*, const char*> prefixes[] = {{"Color_cuerpo", "colorC_"},
-                                                                   {"Color_mancha1", "colorMI_"},
-                                                                   {"Color_mancha2", "colorMD_"},
-                                                                   {"Pelo", "cabeza_"},
-                                                                   {"Cabeza", "cara_"},
-                                                                   {"Disfraz", "disfraz_"},
-                                                                   {"Isla", "isla_"}};
-    for (const auto& [word, prefix] : prefixes)
-        if (producto == word) return prefix + Text(idx) + ";";
-    return {};
+    const auto code = AvatarCategory::OfProduct(producto);
+    const std::string_view prefix = code ? AvatarCategory::ItemPrefix(*code) : std::string_view{};
+    return prefix.empty() ? std::string() : std::string(prefix) + Text(idx) + ";";
 }
 
 void ProfileSync::GetFreeItem(int tipo, int idx, int zanuis, const std::string& producto) {

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/catalogue/GamesCatalogue.h"
+#include "core/profile/AvatarCategory.h"
 #include "core/profile/LevelTable.h"
 #include "core/profile/NoticationController.h"
 #include "core/profile/ProfileLinks.h"
@@ -386,16 +387,8 @@ void Bix::ComprobarMonedero() {
 }
 
 std::vector<AvatarItem>* Bix::StockByProduct(std::string_view producto) {
-    if (producto == "Color_cuerpo") return &stock_color_cuerpo;
-    if (producto == "Color_mancha1") return &stock_color_mancha1;
-    if (producto == "Color_mancha2") return &stock_color_mancha2;
-    if (producto == "Pelo") return &stock_pelo;
-    if (producto == "Ropa") return &stock_ropa;
-    if (producto == "Cabeza") return &stock_cabeza;
-    if (producto == "Disfraz") return &stock_disfraz;
-    if (producto == "Item") return &stock_accesorio;
-    if (producto == "Isla") return &stock_isla;
-    return nullptr;
+    const auto code = AvatarCategory::OfProduct(producto);
+    return code ? AvatarCategory::Stock(*this, *code) : nullptr;
 }
 
 // ---------------------------------------------------------------- the step
