@@ -242,8 +242,8 @@ void IGTutoController::StartFirstGame() {
     SceneManager::LoadScene(kGameScene);
 }
 
-// The wardrobe hand: the wardrobe opens in its tutorial form, and closing it leads to the games. While
-// this version has no wardrobe screen the hand leads straight on.
+// The wardrobe hand: the wardrobe opens in its tutorial form, and closing it leads to the games. In a
+// scene without the home page's wardrobe the hand leads straight on.
 void IGTutoController::WardrobeHand() {
     if (AudioController* a = AudioController::_AudioControl.get()) a->ShootThis(kHandSound);
     SetActive(L_Manos.empty() ? Ref<GameObject>{} : L_Manos[0], false);
