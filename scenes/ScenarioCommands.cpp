@@ -225,6 +225,8 @@ bool EventScoreCommand(const std::vector<std::string>& a, std::string& why) {
               text, why))
         return false;
     if (text != "correcto") return why = "the service refused the score: " + text, false;
+    return true;
+}
 
 std::vector<std::string> Fields(const std::string& text) {
     std::vector<std::string> out(1);
