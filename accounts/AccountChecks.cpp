@@ -17,6 +17,10 @@ constexpr std::array<std::string_view, 23> kWords = {
     "mierda", "joder",   "polla",     "puta",        "pene",    "cabron",     "cabr\xC3\xB3n", "guarra",
     "guarro", "folla",   "comebebes", "co\xC3\xB1o", "asesino", "terrorista", "matar",         "fuck",
     "shit",   "asshole", "bitch",     "dick",        "vagina",  "penis",      "vacio"};
+// The editor's words: eight of the naming step's are not on it, but "vacio" is.
+constexpr std::array<std::string_view, 16> kEditorWords = {
+    "mierda", "joder", "polla",   "puta",  "pene", "cabron", "cabr\xC3\xB3n", "guarra",
+    "guarro", "fuck",  "asshole", "bitch", "dick", "vagina", "shit",          "vacio"};
 constexpr std::string_view kPasswordForbidden = ",;\\/|\"*";
 
 bool Blank(std::string_view s) {
@@ -24,16 +28,24 @@ bool Blank(std::string_view s) {
         if (c != ' ' && c != '\t' && c != '\n' && c != '\r') return false;
     return true;
 }
-}  // namespace
-
-std::string AccountChecks::Name(std::string_view typed) {
+template <size_t N>
+std::string NameAgainst(std::string_view typed, const std::array<std::string_view, N>& words) {
     if (Blank(typed)) return "Welcome/error001";
     std::string lower = UnicodeText::ToLower(typed);
     for (auto s : kSymbols)
         if (lower.find(s) != std::string::npos) return "Welcome/error002";
-    for (auto w : kWords)
+    for (auto w : words)
         if (lower.find(w) != std::string::npos) return "Welcome/error002";
     return {};
+}
+}  // namespace
+
+std::string AccountChecks::Name(std::string_view typed) {
+    return NameAgainst(typed, kWords);
+}
+
+std::string AccountChecks::EditorName(std::string_view typed) {
+    return NameAgainst(typed, kEditorWords);
 }
 
 std::string AccountChecks::Mail(std::string_view typed) {

@@ -10,6 +10,9 @@ class AccountChecks {
 public:
     // Blank, or a blacklisted symbol or word anywhere (any letter case): "Welcome/error001" / "002".
     static std::string Name(std::string_view typed);
+    // The profile editor's check: the same symbols, a shorter list of words, and "vacio", the
+    // service's word for no name, which no player may take.
+    static std::string EditorName(std::string_view typed);
     // Empty, no "@", or a forbidden character: "Welcome/error001", "003", "015".
     static std::string Mail(std::string_view typed);
     // Empty, a forbidden character, fewer than 4 characters: "Welcome/error001", "004", "005".

@@ -165,6 +165,79 @@ AccountForms::Outcome AccountForms::ParseNeedPass(std::string_view reply) {
     return Outcome::Ok;
 }
 
+std::optional<AccountForms::Date> AccountForms::ParseStoredDate(std::string_view text) {
+    // M/d/yyyy hh:mm:ss tt: one or two digits of month and day, four of year, two of each clock part.
+    size_t i = 0;
+    auto number = [&](size_t minDigits, size_t maxDigits) -> std::optional<int> {
+        size_t start = i;
+        int v = 0;
+        while (i < text.size() && i - start < maxDigits && text[i] >= '0' && text[i] <= '9')
+            v = v * 10 + (text[i++] - '0');
+        if (i - start < minDigits) return std::nullopt;
+        return v;
+    };
+    auto expect = [&](char c) {
+        if (i >= text.size() || text[i] != c) return false;
+        ++i;
+        return true;
+    };
+    auto m = number(1, 2);
+    if (!m || !expect('/')) return std::nullopt;
+    auto d = number(1, 2);
+    if (!d || !expect('/')) return std::nullopt;
+    auto y = number(4, 4);
+    if (!y || !expect(' ')) return std::nullopt;
+    auto hh = number(2, 2);
+    if (!hh || !expect(':')) return std::nullopt;
+    auto mm = number(2, 2);
+    if (!mm || !expect(':')) return std::nullopt;
+    auto ss = number(2, 2);
+    if (!ss || !expect(' ')) return std::nullopt;
+    const std::string_view tt = text.substr(i);
+    if (tt != "AM" && tt != "PM") return std::nullopt;
+    if (*hh < 1 || *hh > 12 || *mm > 59 || *ss > 59) return std::nullopt;
+    if (*m < 1 || *m > 12 || *d < 1 || *d > 31) return std::nullopt;
+    if (*y == 1753) return std::nullopt;  // the service's "no date"
+    return Date{*d, *m, *y};
+}
+
+std::optional<AccountForms::StoredProfile> AccountForms::ParseForm(std::string_view reply) {
+    if (reply.empty()) return std::nullopt;
+    CommaReply r(reply);
+    if (r.size() < 12) return std::nullopt;
+    auto id = AccountId(r.field(0));
+    if (!id) return std::nullopt;
+    StoredProfile p;
+    p.id = *id;
+    const std::string_view sexo = r.field(4);
+    p.sexo = sexo == "Mujer" || sexo == "Hombre" || sexo == "Otro" ? std::string(sexo) : kPlaceholder;
+    if (auto d = ParseStoredDate(r.field(5))) {
+        p.day = d->day;
+        p.month = d->month;
+        p.year = d->year;
+    }
+    // The pickers' keys are numbers: anything else ("-1", "no", nothing) is no choice.
+    auto choice = [](std::string_view v) {
+        const bool key =
+            !v.empty() && v.size() < 6 && v.find_first_not_of("0123456789") == std::string_view::npos;
+        return key ? std::string(v) : std::string(kNoChoice);
+    };
+    p.pais = choice(r.field(6));
+    p.profesion = choice(r.field(7));
+    p.estudios = choice(r.field(8));
+    p.mail = std::string(r.field(9));
+    p.token = std::string(r.field(10));
+    p.nombre = std::string(r.field(11));
+    return p;
+}
+
+AccountForms::Saved AccountForms::ParseProfileSave(std::string_view reply) {
+    if (reply.empty()) return Saved::Failed;
+    if (reply == "correcto") return Saved::Yes;
+    if (reply == kMailTaken) return Saved::MailTaken;
+    return Saved::Refused;
+}
+
 std::optional<std::vector<std::string>> AccountForms::ParseCriba(std::string_view reply) {
     if (reply.empty()) return std::nullopt;
     CommaReply r(reply);

@@ -71,6 +71,27 @@ public:
     };
     static LoggedIn ParseLogin(std::string_view reply);
     static Outcome ParseNeedPass(std::string_view reply);
+    // The profile form of "/UserData/getForm": twelve fields (id, kind, app, social id, gender, birth
+    // date, country, profession, studies, e-mail, password token, name). Fewer, an empty reply or an
+    // id that is not one is a failure.
+    struct StoredProfile {
+        int id = -1;
+        std::string sexo;                     // "Mujer", "Hombre", "Otro", or kPlaceholder for anything else
+        int day = -1, month = -1, year = -1;  // -1: no date stored, or not in the form's shape
+        std::string pais, profesion, estudios;  // kNoChoice: none chosen
+        std::string mail, token, nombre;
+    };
+    static std::optional<StoredProfile> ParseForm(std::string_view reply);
+    // "M/d/yyyy hh:mm:ss tt", exactly (month first, a 12-hour clock): the day, month and year, or
+    // nullopt. The service's "no date" (1753) reads as none.
+    struct Date {
+        int day, month, year;
+    };
+    static std::optional<Date> ParseStoredDate(std::string_view text);
+    // A profile save: only "correcto" saved it; the taken e-mail and every other answer refused it;
+    // the empty text is a request that failed.
+    enum class Saved { Yes, Refused, MailTaken, Failed };
+    static Saved ParseProfileSave(std::string_view reply);
     // Every field but the last (the reply ends with ","); nullopt for an empty reply.
     static std::optional<std::vector<std::string>> ParseCriba(std::string_view reply);
 };

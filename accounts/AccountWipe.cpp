@@ -25,6 +25,11 @@ int AccountWipe::LoginLifes() {
     return Prefs::GetInt(kLoginLifes, 3);
 }
 
+void AccountWipe::SetLoginLifes(int lives) {
+    Prefs::SetInt(kLoginLifes, lives);
+    Prefs::Save();
+}
+
 bool AccountWipe::Wipe() {
     std::vector<std::pair<std::string, std::string>> texts;
     std::vector<std::pair<std::string, int>> ints;

@@ -9,6 +9,7 @@ public:
     static bool Wipe();
     // Lives at the last sign-out: a login on this device keeps them (default 3).
     static int LoginLifes();
+    static void SetLoginLifes(int lives);
 };
 
 }  // namespace bix

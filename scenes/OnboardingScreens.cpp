@@ -27,78 +27,18 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/LocalizedLabel.h"
 #include "platform/ui/ScrollView.h"
-#include "scenes/MenuKit.h"
+#include "scenes/FormKit.h"
 
 namespace bix::OnboardingScreens {
 
 namespace {
-using menukit::Art;
-using menukit::Node;
-using menukit::Text;
-const Color kInk = Color::FromHex("#2B2350");
-const Color kInkSoft = Color::FromHex("#5C577A");
-const Color kCream = Color::FromHex("#FFF6E5");
-const Color kOrange = Color::FromHex("#FF8A1F");
-const Color kGreen = Color::FromHex("#4CC35A");
-const Color kPink = Color::FromHex("#FF5C8A");
-const Color kPurple = Color::FromHex("#8E5BD9");
-const Color kGrey = Color::FromHex("#9AA3B5");
-const Color kShadow(0, 0, 0, 0.25f);
+using namespace formkit;
 
 // Drawing orders: the overlay sits over the pages and the top bar, under the pop-up layer (390+),
 // except the language chooser, which covers everything until a language is chosen.
 constexpr int kOverlay = 200;
 constexpr int kLanguage = 600;
 
-Sprite& Stretched(GameObject& go, const std::string& path, Vector2 size, int order, Color c, float slice) {
-    Sprite& s = Art(go, path, size, order);
-    s.preserveAspect = false;
-    s.sliceBorder = slice;
-    s.color = c;
-    return s;
-}
-Label& Term(GameObject& go, const std::string& term, float px, Color c, int order, bool bold,
-            float width = 0) {
-    Label& l = Text(go, "", px, c, order, 0, bold);
-    go.Add<LocalizedLabel>(term);
-    if (width > 0) l.maxWidth = width;
-    return l;
-}
-TapArea& Tap(GameObject& go, Vector2 size, int order) {
-    auto& a = go.Add<TapArea>(TapArea::Shape::Box, size);
-    a.useDrawableOrder = false;
-    a.sortingOrder = order;
-    return a;
-}
-// A pill button with a caption; a tap calls `method` on `target`.
-GameObject& PillButton(const std::string& name, Transform& parent, Vector2 pos, Vector2 size, Color color,
-                       const std::string& term, int order, Component& target, const std::string& method) {
-    GameObject& b = Node(name, parent, pos);
-    Stretched(b, "ui/button.svg", size, order, color, 64);
-    Tap(b, size, order + 5);
-    auto& btn = b.Add<Button>();
-    btn.normal = color;
-    btn.pressed = Color(color.r * 0.8f, color.g * 0.8f, color.b * 0.8f, 1);
-    btn.AddOnClick(target, method);
-    Label& l = Term(Node("Label", b.transform(), {0, 6}), term, 46, Color::white(), order + 1, true);
-    l.shadowColor = kShadow;
-    l.maxWidth = size.x - 60;
-    l.maxHeight = size.y - 30;
-    l.shrinkToFit = true;
-    return b;
-}
-GameObject& Panel(const std::string& name, Transform& parent, Vector2 pos, Vector2 size, int order) {
-    GameObject& p = Node(name, parent, pos);
-    Stretched(p, "ui/panel.svg", size, order, kCream, 80);
-    return p;
-}
-// A full-screen backdrop that also takes the taps meant for what lies under it.
-GameObject& Backdrop(const std::string& name, Transform& parent, const std::string& art, int order, Color c) {
-    GameObject& bg = Node(name, parent, {0, 0});
-    Stretched(bg, art, {1400, 2400}, order, c, 0);
-    Tap(bg, {1400, 2400}, order);
-    return bg;
-}
 // The player's mascot, drawn by the mascot rig from the look, in a 490-high box centred here.
 void Rig(GameObject& at, int order) {
     LookRigOptions o;
@@ -141,7 +81,7 @@ GameObject& LanguagePanel(Transform& ui) {
     Art(Node("Globe", panel.transform(), {0, 470}), "Onboarding/globe.svg", {260, 260}, kLanguage + 2);
     // Before a choice the title speaks every language.
     Label& t = Text(Node("Title", panel.transform(), {0, 280}), "Idioma · Language\nJęzyk · Lingua", 54, kInk,
-                    kLanguage + 2, 0, true);
+                    kLanguage + 2, true);
     t.maxWidth = 800;
     struct Choice {
         const char* name;
@@ -168,7 +108,7 @@ GameObject& LanguagePanel(Transform& ui) {
         });
         Art(Node("Flag", b.transform(), {-240, 2}), std::string("Onboarding/") + c.flag + ".svg", {120, 84},
             kLanguage + 4);
-        Text(Node("Label", b.transform(), {40, 6}), c.label, 50, Color::white(), kLanguage + 4, 0, true)
+        Text(Node("Label", b.transform(), {40, 6}), c.label, 50, Color::white(), kLanguage + 4, true)
             .shadowColor = kShadow;
     }
     panel.SetActive(false);
@@ -229,36 +169,6 @@ GameObject& Slides(Transform& ui, IGTutoController& ctrl) {
 }
 
 // ------------------------------------------------------------------ login and the forgot face
-// A text field: a white pill with its typed text and a tap area that selects it.
-InputField& Field(const std::string& name, Transform& parent, Vector2 pos, const std::string& placeholderTerm,
-                  bool password, int order) {
-    GameObject& field = Node(name, parent, pos);
-    Stretched(field, "Onboarding/input.svg", {760, 120}, order, Color::white(), 60);
-    Tap(field, {760, 120}, order + 3);
-    Label& typed = Text(Node("Text", field.transform(), {0, 4}), "", 42, kInk, order + 1, 0, true);
-    typed.maxWidth = 700;
-    auto& input = field.Add<InputField>();
-    input.label = typed;
-    input.isPassword = password;
-    input.characterLimit = 60;
-    input.placeholder = Localization::Get(placeholderTerm);
-    return input;
-}
-LocalizedLabel& ErrorLine(const std::string& name, Transform& parent, Vector2 pos, int order) {
-    GameObject& e = Node(name, parent, pos);
-    Label& l = Term(e, "Welcome/error013", 34, kPink, order, true, 860);
-    l.maxHeight = 50;
-    l.shrinkToFit = true;
-    e.SetActive(false);
-    return *e.GetComponent<LocalizedLabel>();
-}
-// A form over the whole screen: the dim that takes the taps under it and the frame.
-GameObject& Modal(const std::string& name, Transform& ui, int order, Vector2 framePos, Vector2 frameSize) {
-    GameObject& root = Node(name, ui, {0, 0});
-    Backdrop("Dim", root.transform(), "UI/Pop/dim.svg", order, Color(0.17f, 0.14f, 0.31f, 0.6f));
-    Panel("Frame", root.transform(), framePos, frameSize, order + 1);
-    return root;
-}
 GameObject& LoginPanel(Transform& ui, IGTutoController& ctrl) {
     const int o = kOverlay + 60;
     GameObject& root = Modal("LoginPanel", ui, o, {0, 40}, {960, 1240});
@@ -322,24 +232,9 @@ GameObject& Tick(const std::string& name, Transform& parent, Vector2 pos, const 
     row.Add<Button>().AddOnClick(target, method);
     return row;
 }
-// A button that opens one of step 2's pickers, with the chosen value on it.
-Label& ChoiceButton(const std::string& name, Transform& parent, Vector2 pos, const std::string& captionTerm,
-                    int order, Component& target, const std::string& method,
-                    std::function<void()> click = {}) {
-    GameObject& b = Node(name, parent, pos);
-    Label& cap = Term(Node("Caption", b.transform(), {-380, 60}), captionTerm, 32, kInkSoft, order + 1, true);
-    cap.align = Label::Align::Left;
-    cap.pivot = {0, 0.5f};
-    Stretched(b, "Onboarding/input.svg", {780, 100}, order, Color::white(), 50);
-    Tap(b, {780, 100}, order + 3);
-    auto& btn = b.Add<Button>();
-    if (click)
-        btn.AddOnClick(std::move(click));
-    else
-        btn.AddOnClick(target, method);
-    return Text(Node("Value", b.transform(), {0, 4}), "--", 38, kInk, order + 1, 0, true);
-}
-GameObject& SignupForm(Transform& ui, IGTutoController& ctrl) {
+}  // namespace
+
+GameObject& SignupForm(Transform& ui, Component& closer, const std::string& closeMethod) {
     const int o = kOverlay + 60;
     GameObject& root = Modal("SignupPanel", ui, o, {0, 20}, {980, 1640});
     auto& form = root.Add<Registro>();
@@ -367,7 +262,7 @@ GameObject& SignupForm(Transform& ui, IGTutoController& ctrl) {
     Art(wait1, "Onboarding/loading.svg", {110, 110}, o + 4);
     form.AccountLoad = wait1;
     form.closeBtn = PillButton("Close", p1.transform(), {0, -520}, {380, 110}, kPink, "Onboarding/back",
-                               o + 4, ctrl, "CloseSignup");
+                               o + 4, closer, closeMethod);
 
     // Step 2.
     GameObject& p2 = Node("Step2", root.transform(), {0, 0});
@@ -377,53 +272,9 @@ GameObject& SignupForm(Transform& ui, IGTutoController& ctrl) {
                      o + 2, false, 860);
     s2.maxHeight = 90;
     s2.shrinkToFit = true;
-    // Gender: three buttons.
-    GameObject& gender = Node("Gender", p2.transform(), {0, 520});
-    Term(Node("Caption", gender.transform(), {-380, 70}), "Welcome/genero", 32, kInkSoft, o + 2, true)
-        .pivot = {0, 0.5f};
-    const std::array<std::pair<const char*, int>, 3> kGenders = {
-        {{"Welcome/mujer", 1}, {"Welcome/hombre", -1}, {"Welcome/otro", 0}}};
-    for (size_t i = 0; i < kGenders.size(); ++i) {
-        GameObject& g = Node(std::string("G") + std::to_string(i), gender.transform(),
-                             {-260.0f + 260.0f * static_cast<float>(i), 0});
-        Stretched(g, "ui/button.svg", {240, 100}, o + 3, kPurple, 50);
-        Tap(g, {240, 100}, o + 6);
-        Ref<Registro> target(form);
-        const int type = kGenders[i].second;
-        auto& gb = g.Add<Button>();
-        gb.normal = kPurple;
-        gb.pressed = Color(kPurple.r * 0.8f, kPurple.g * 0.8f, kPurple.b * 0.8f, 1);
-        gb.AddOnClick([target, type] {
-            if (target) target->set_gender(type);
-        });
-        Term(Node("Label", g.transform(), {0, 4}), kGenders[i].first, 36, Color::white(), o + 4, true);
-        GameObject& mark = Node("Mark", g.transform(), {90, 36});
-        Art(mark, "Onboarding/tick.svg", {60, 60}, o + 5);
-        mark.SetActive(false);
-        form.gender_marks.emplace_back(mark);
-    }
+    GenderButtons(p2.transform(), {0, 520}, o, form);
     form.gender_errorLog = ErrorLine("GenderError", p2.transform(), {0, 450}, o + 3);
-    // Birth date: day, month and year pickers.
-    GameObject& date = Node("Date", p2.transform(), {0, 340});
-    Term(Node("Caption", date.transform(), {-380, 60}), "Welcome/nacimiento", 32, kInkSoft, o + 2, true)
-        .pivot = {0, 0.5f};
-    const std::array<const char*, 3> kParts = {"Day", "Month", "Year"};
-    for (int i = 0; i < 3; ++i) {
-        GameObject& b = Node(kParts[static_cast<size_t>(i)], date.transform(), {-260.0f + 260.0f * i, 0});
-        Stretched(b, "Onboarding/input.svg", {240, 100}, o + 3, Color::white(), 50);
-        Tap(b, {240, 100}, o + 6);
-        Ref<Registro> target(form);
-        b.Add<Button>().AddOnClick([target, i] {
-            if (target) target->OpenDate(i);
-        });
-        Term(Node("Label", b.transform(), {0, 4}),
-             std::string("Welcome/") + (i == 0   ? "dia"
-                                        : i == 1 ? "mes"
-                                                 : "anio"),
-             34, kInk, o + 4, true);
-    }
-    form.date_label =
-        Text(Node("Chosen", date.transform(), {0, -80}), "-- / -- / ----", 38, kInk, o + 3, 0, true);
+    DatePickers(p2.transform(), {0, 340}, o, form);
     form.date_errorLog = ErrorLine("DateError", p2.transform(), {0, 200}, o + 3);
     form.pais_label =
         ChoiceButton("Country", p2.transform(), {0, 80}, "Welcome/pais", o + 3, form, "OpenPais");
@@ -443,43 +294,12 @@ GameObject& SignupForm(Transform& ui, IGTutoController& ctrl) {
     Art(wait2, "Onboarding/loading.svg", {110, 110}, o + 4);
     form.RegisterLoad = wait2;
 
-    // The picker over step 2: a search box and a scrolling list of rows.
-    const int po = o + 20;
-    GameObject& pk = Node("Picker", root.transform(), {0, 0});
-    auto& list = pk.Add<ListOfStrings>();
-    Panel("Frame", pk.transform(), {0, 0}, {900, 1400}, po);
-    list.search = Field("Search", pk.transform(), {0, 600}, "Welcome/buscar", false, po + 1);
-    GameObject& window = Node("Scroll", pk.transform(), {0, -60});
-    window.Add<Clip>().size = {840, 1160};
-    auto& view = window.Add<ScrollView>();
-    view.movement = ScrollView::Movement::Vertical;
-    Tap(window, {840, 1160}, po + 1);
-    GameObject& content = Node("Content", window.transform(), {0, 520});
-    view.content = content;
-    list.grid = content;
-    list.panel = view;
-    list.rowHeight = 110;
-    GameObject& marker = Node("Selected", content.transform(), {0, 0});
-    Stretched(marker, "ui/button.svg", {800, 96}, po + 2, kOrange, 48);
-    marker.SetActive(false);
-    list.selectionSVG = marker;
-    Ref<ListOfStrings> pickerRef(list);
-    list.makeRow = [po, pickerRef](Transform& grid, int index) -> GameObject& {
-        GameObject& row = Node("Row" + std::to_string(index), grid, {0, 0});
-        Stretched(row, "ui/button.svg", {800, 96}, po + 1, kCream, 48);
-        Tap(row, {800, 100}, po + 5);
-        row.Add<Button>().AddOnClick([pickerRef, index] {
-            if (pickerRef) pickerRef->Choose(index);
-        });
-        Text(Node("Text", row.transform(), {0, 4}), "", 38, kInk, po + 3, 0, true).maxWidth = 760;
-        return row;
-    };
-    form.picker = list;
-    form.pickerPanel = pk;
-    pk.SetActive(false);
+    PickerPanel(root.transform(), o + 20, form);
     root.SetActive(false);
     return root;
 }
+
+namespace {
 
 // ------------------------------------------------------------------ cage and name
 GameObject& Cage(Transform& ui, IGTutoController& ctrl) {
@@ -537,7 +357,7 @@ GameObject& Cage(Transform& ui, IGTutoController& ctrl) {
     GameObject& field = Node("Field", name.transform(), {0, 70});
     Stretched(field, "Onboarding/input.svg", {780, 130}, kOverlay + 21, Color::white(), 60);
     Tap(field, {780, 130}, kOverlay + 24);
-    Label& typed = Text(Node("Text", field.transform(), {0, 4}), "", 48, kInk, kOverlay + 22, 0, true);
+    Label& typed = Text(Node("Text", field.transform(), {0, 4}), "", 48, kInk, kOverlay + 22, true);
     auto& input = field.Add<InputField>();
     input.label = typed;
     input.characterLimit = 14;
@@ -566,7 +386,7 @@ GameObject& MainScene(Transform& ui, IGTutoController& ctrl) {
     Rig(Node("Bix", root.transform(), {0, 80}), kOverlay - 19);
     GameObject& plate = Node("NamePlate", root.transform(), {0, -290});
     Stretched(plate, "ui/button.svg", {420, 100}, kOverlay - 18, kPurple, 50);
-    Label& n = Text(Node("Name", plate.transform(), {0, 4}), "", 44, Color::white(), kOverlay - 17, 0, true);
+    Label& n = Text(Node("Name", plate.transform(), {0, 4}), "", 44, Color::white(), kOverlay - 17, true);
     n.shadowColor = kShadow;
     ctrl.name_Player = n;
     root.SetActive(false);
@@ -638,7 +458,7 @@ GameObject& EndPop(Transform& ui, IGTutoController& ctrl) {
     t.shrinkToFit = true;
     Art(Node("Trophy", root.transform(), {0, 290}), "Onboarding/trophy.svg", {360, 360}, kOverlay + 52);
     Art(Node("Badge", root.transform(), {150, 190}), "UI/TopBar/level_badge.svg", {170, 170}, kOverlay + 53);
-    Text(Node("Level", root.transform(), {150, 190}), "2", 70, Color::white(), kOverlay + 54, 0, true)
+    Text(Node("Level", root.transform(), {150, 190}), "2", 70, Color::white(), kOverlay + 54, true)
         .shadowColor = kShadow;
     Label& d = Term(Node("Desc", root.transform(), {0, 20}), "Onboarding/end_desc", 40, kInk, kOverlay + 52,
                     false, 820);
@@ -647,8 +467,7 @@ GameObject& EndPop(Transform& ui, IGTutoController& ctrl) {
     GameObject& rewards = Node("Rewards", root.transform(), {0, -300});
     rewards.transform().localPosition = Vector3(0, -110, 0);
     Art(Node("Coin", rewards.transform(), {-90, 0}), "ui/coin.svg", {90, 90}, kOverlay + 53);
-    last.counter =
-        Text(Node("Counter", rewards.transform(), {50, 4}), "0/25", 50, kInk, kOverlay + 53, 0, true);
+    last.counter = Text(Node("Counter", rewards.transform(), {50, 4}), "0/25", 50, kInk, kOverlay + 53, true);
     Label& offer = Term(Node("Offer", root.transform(), {0, -230}), "Onboarding/end_offer", 34, kInkSoft,
                         kOverlay + 52, false, 820);
     offer.maxHeight = 100;
@@ -697,7 +516,7 @@ GameObject& Build(Scene& scene, Transform& uiRoot, GameObject& topBar) {
     ctrl.slides = Slides(root.transform(), ctrl);
     ctrl.intro = Cage(root.transform(), ctrl);
     ctrl.loginPanel = LoginPanel(root.transform(), ctrl);
-    ctrl.signupPanel = SignupForm(root.transform(), ctrl);
+    ctrl.signupPanel = SignupForm(root.transform(), ctrl, "CloseSignup");
     ctrl.panelIdiomas = LanguagePanel(root.transform());
     if (Transform* items = topBar.transform().Find("Bar")) ctrl.topBar = items->gameObject();
     return root;

@@ -1,7 +1,9 @@
 #pragma once
+#include <string>
 
 namespace bix {
 
+class Component;
 class GameObject;
 class Scene;
 class Transform;
@@ -13,6 +15,9 @@ namespace OnboardingScreens {
 
 // `topBar` is the scene's top bar, whose items the mini intro reveals one by one.
 GameObject& Build(Scene& scene, Transform& uiRoot, GameObject& topBar);
+
+// The two-step sign-up form, hidden, under `ui`; its back button calls `closeMethod` on `closer`.
+GameObject& SignupForm(Transform& ui, Component& closer, const std::string& closeMethod);
 
 }  // namespace OnboardingScreens
 }  // namespace bix

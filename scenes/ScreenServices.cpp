@@ -29,6 +29,7 @@
 #include "platform/ui/LocalizedLabel.h"
 #include "platform/ui/ScrollView.h"
 #include "scenes/MenuKit.h"
+#include "scenes/SettingsScreens.h"
 
 namespace bix::ScreenServices {
 
@@ -308,6 +309,7 @@ GameObject& PopLayer(Transform& uiRoot) {
                 Text(Node("Level", panel.transform(), {0, -120}), "", 80, Color::white(), 421, 0, true);
         }
         if (i == 10) LevelsPopup(panel);
+        if (i == 4) SettingsScreens::SignOutPanel(panel.transform(), 420, manager);
         manager.pops.emplace_back(panel);
         panel.SetActive(false);
     }

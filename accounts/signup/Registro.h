@@ -82,6 +82,11 @@ public:
     bool busy() const { return paso1_lock_ || paso2_lock_; }
     const MethodTable& Methods() const override;
 
+protected:
+    void Step2Busy(bool on);
+    void Mark(const Ref<LocalizedLabel>& l, const std::string& error);
+    bool paso2_lock_ = false;
+
 private:
     Routine SubmitInfo();    // a new e-mail account
     Routine SubmitInfo_2();  // the upgrade of the anonymous account
@@ -91,10 +96,8 @@ private:
     void OpenTerms(const std::string& category, const std::vector<std::string>& keys,
                    const Ref<Label>& label);
     void Step1Busy(bool on);
-    void Step2Busy(bool on);
     void LinkBackend(int triesLeft);
-    void Mark(const Ref<LocalizedLabel>& l, const std::string& error);
-    bool paso1_lock_ = false, paso2_lock_ = false;
+    bool paso1_lock_ = false;
     bool linkDone_ = false, profileDone_ = false, finished_ = false;
     int datePart_ = 0;
     std::string mail_, pass_;

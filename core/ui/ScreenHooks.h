@@ -36,6 +36,12 @@ struct ScreenHooks {
     std::function<void()> menuShowDock;
     std::function<void()> menuStepAside;
     std::function<bool()> menuOnMarket;
+    // Menu pager: hide the dock (the credits); come back from a form over the whole menu.
+    std::function<void()> menuHideDock;
+    std::function<void()> menuStepBack;
+    // Home page: its name plate reads the profile's name again; its music plays again.
+    std::function<void()> homeUpdateName;
+    std::function<void()> homePlayMusic;
     // The tutorial's wardrobe and shop steps: the screen opens in its tutorial form and calls `closed`
     // when the player leaves it. Empty while this version has no such screen: the step leads straight on.
     std::function<void(std::function<void()> closed)> tutoOpenWardrobe;

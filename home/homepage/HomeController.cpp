@@ -130,6 +130,12 @@ void HomeController::Awake() {
         if (!_home->avatar_shop)
             if (auto done = std::move(_home->tutoClosed_)) done();
     };
+    hooks.homeUpdateName = [] {
+        if (_home) _home->UpdateName();
+    };
+    hooks.homePlayMusic = [] {
+        if (_home) _home->PlayBGmusic();
+    };
 }
 
 void HomeController::OnDestroy() {
@@ -142,6 +148,8 @@ void HomeController::OnDestroy() {
     hooks.homeTryOnRig = nullptr;
     hooks.homeExitWardrobe = nullptr;
     hooks.tutoOpenWardrobe = nullptr;
+    hooks.homeUpdateName = nullptr;
+    hooks.homePlayMusic = nullptr;
     _home.reset();
     if (IslandBackdrop::_home.get() == this) IslandBackdrop::_home.reset();
 }
@@ -326,7 +334,7 @@ void HomeController::LogrosPop() {
 
 void HomeController::SettingsIn() {
     if (Blocked()) return;
-    if (!OpenHosted(kSettings, 0)) SoonNotice::Open("Home/settings");
+    if (!OpenHosted(kSettings, 2)) SoonNotice::Open("Home/settings");
 }
 
 void HomeController::EmotionalIn() {

@@ -110,6 +110,15 @@ void MenuController::Awake() {
         _menu->onMarket = true;
     };
     hooks.menuOnMarket = [] { return _menu && _menu->onMarket; };
+    hooks.menuHideDock = [] {
+        if (_menu && _menu->botUI_tween) _menu->botUI_tween->PlayForward();
+    };
+    hooks.menuStepBack = [] {
+        if (!_menu) return;
+        if (_menu->botUI_tween) _menu->botUI_tween->PlayReverse();
+        _menu->MenuBack();
+        _menu->onMarket = false;
+    };
 
     const int m = MenuRules::StartPage(Prefs::GetInt("MENU", MenuRules::kHome));
     transform().localPosition = Vector3(MenuRules::StripX(m), 0, 0);
@@ -201,6 +210,8 @@ void MenuController::OnDestroy() {
     hooks.menuShowDock = nullptr;
     hooks.menuStepAside = nullptr;
     hooks.menuOnMarket = nullptr;
+    hooks.menuHideDock = nullptr;
+    hooks.menuStepBack = nullptr;
 }
 
 void MenuController::Update() {
