@@ -1,3 +1,4 @@
+#include "accounts/login/SignOut.h"
 #include "core/startup/SceneNames.h"
 #include "home/menu/MenuController.h"
 #include "platform/core/GameObject.h"
@@ -23,7 +24,9 @@ void BuildMenuScene(Scene& scene) {
     GameObject& strip = MenuPager::Build(scene, ui.transform());
     AchievementsScreen::Banner(ui.transform());
     if (auto* menu = strip.GetComponent<MenuController>()) XmasGreeting::Build(ui.transform(), *menu);
-    AccountPrompts::RelinkPop(ui.transform());
+    // Its re-link button signs out, leaving the next start the way to the login that links the e-mail.
+    GameObject& relink = AccountPrompts::RelinkPop(ui.transform());
+    AccountPrompts::BindRelink(relink, relink.Add<SignOut>());
     AccountPrompts::RestartNotice(ui.transform());
 }
 }  // namespace

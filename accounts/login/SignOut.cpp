@@ -1,6 +1,7 @@
 #include "accounts/login/SignOut.h"
 
 #include "accounts/AccountWipe.h"
+#include "accounts/login/PendingLink.h"
 #include "core/backend/PlayFabController.h"
 #include "core/profile/Bix.h"
 #include "core/startup/Restart.h"
@@ -16,6 +17,7 @@ const MethodTable& SignOut::Methods() const {
         {"openPop", &SignOut::openPop},
         {"Click", &SignOut::Click},
         {"Click2", &SignOut::Click2},
+        {"RegistroPF", &SignOut::RegistroPF},
     });
     return table;
 }
@@ -29,6 +31,12 @@ void SignOut::Confirm() {
 
 void SignOut::Click() {
     Now();
+}
+
+void SignOut::RegistroPF() {
+    // A file that cannot be written only costs the shortcut to the login: the sign-out goes on.
+    PendingLink::Write();
+    Click();
 }
 
 void SignOut::Now() {

@@ -15,6 +15,9 @@ public:
     static void Confirm();  // the confirmation panel
     void Click();
     void Click2() { Click(); }
+    // The re-link pop-up's button: the next start goes straight to the login, which links the e-mail
+    // to the game backend again; then the sign-out.
+    void RegistroPF();
     // The wipe and the restart, from anywhere (the anonymous player's consent ends here too).
     static void Now();
     const MethodTable& Methods() const override;

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "accounts/login/PendingLink.h"
 #include "accounts/onboarding/LastPop.h"
+#include "accounts/onboarding/ScrollBGcolorizer.h"
 #include "accounts/signup/Registro.h"
 #include "core/profile/AvatarLook.h"
 #include "core/profile/Bix.h"
@@ -38,6 +40,7 @@ const MethodTable& IGTutoController::Methods() const {
         {"StartFirstGame", &IGTutoController::StartFirstGame},
         {"LandingPlay", &IGTutoController::LandingPlay},
         {"OpenLogin", &IGTutoController::OpenLogin},
+        {"PendingLogin", &IGTutoController::PendingLogin},
         {"CloseLogin", &IGTutoController::CloseLogin},
         {"OpenSignup", &IGTutoController::OpenSignup},
         {"CloseSignup", &IGTutoController::CloseSignup},
@@ -96,6 +99,16 @@ void IGTutoController::Start() {
     Show(phase_);
     // The language comes first: until it is chosen its panel covers everything.
     SetActive(panelIdiomas, !LanguageChoice::Chosen());
+    // After the re-link sign-out the slides give way to the login, which links the e-mail again.
+    // Once the slides have started, which stands them at their first page.
+    if (LanguageChoice::Chosen() && phase_ == OnboardingPhase::Slides && PendingLink::Take())
+        Invoke("PendingLogin", 0.05f);
+}
+
+void IGTutoController::PendingLogin() {
+    if (GameObject* s = slides.get())
+        if (auto* pager = s->GetComponent<ScrollBGcolorizer>()) pager->SlidesOut();
+    OpenLogin();
 }
 
 void IGTutoController::OnDestroy() {

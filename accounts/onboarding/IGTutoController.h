@@ -47,6 +47,7 @@ public:
     // The landing's play entry: the slides are seen, the cage comes.
     void LandingPlay();
     void OpenLogin();
+    void PendingLogin();  // the re-link sign-out's next start: straight to the login
     void CloseLogin();
     void OpenSignup();
     void CloseSignup();

@@ -2,6 +2,7 @@
 
 #include "core/profile/Bix.h"
 #include "core/profile/SeasonalEvents.h"
+#include "core/startup/SceneNames.h"
 #include "core/ui/AudioController.h"
 #include "core/ui/ScreenHooks.h"
 #include "core/ui/TopUI.h"
@@ -159,7 +160,10 @@ void MenuController::Start() {
             if (auto& logros = ScreenHooks::Get().homeLogrosPop) logros();
     }
     Bix* bix = Profile();
-    if (bix) bix->valorar -= 1;
+    // Only the menu scene's starts count towards the rating question: the tutorial scene's pager is no
+    // menu the player has come back to.
+    const bool menuScene = SceneManager::activeIndex() == kMenuScene;
+    if (bix && menuScene) bix->valorar -= 1;
     if (goTo == MenuRules::kHome && bix) {
         const MenuRules::StartPopup popup =
             MenuRules::ChooseStartPopup(goTo, bix->get_level(), bix->valorar, Prefs::GetInt("ValorAPP"),
