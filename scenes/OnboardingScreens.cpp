@@ -6,6 +6,7 @@
 
 #include "accounts/login/Login.h"
 #include "accounts/onboarding/CambioIdiomaInicial.h"
+#include "accounts/onboarding/FormatTranslation.h"
 #include "accounts/onboarding/IGTutoController.h"
 #include "accounts/onboarding/LastPop.h"
 #include "accounts/onboarding/MiniIntroController.h"
@@ -496,8 +497,17 @@ GameObject& Build(Scene& scene, Transform& uiRoot, GameObject& topBar) {
     ctrl.toWelcome = Welcome(root.transform(), ctrl);
     ctrl.L_Manos.emplace_back(Hand("WardrobeHand", root.transform(), {150, -40}, "Onboarding/hand_wardrobe",
                                    330, ctrl, "WardrobeHand"));
-    ctrl.L_Manos.emplace_back(
-        Hand("GamesHand", root.transform(), {216, -620}, "Onboarding/hand_games", 330, ctrl, "GamesHand"));
+    GameObject& gamesHand =
+        Hand("GamesHand", root.transform(), {216, -620}, "Onboarding/hand_games", 330, ctrl, "GamesHand");
+    ctrl.L_Manos.emplace_back(gamesHand);
+    // Above its bubble, the tutorial games still to play.
+    GameObject& left = Node("GamesLeft", gamesHand.transform(), {-40, 450});
+    Stretched(left, "ui/button.svg", {600, 90}, kOverlay + 38, kPurple, 45);
+    Label& leftText =
+        Text(Node("Text", left.transform(), {0, 4}), "", 34, Color::white(), kOverlay + 39, true);
+    leftText.shadowColor = kShadow;
+    FitIn(leftText, 560, 60);
+    left.Add<FormatTranslation>().txt_TM = leftText;
     // Over the no-lives panel, pointing at the shop's square of the dock.
     GameObject& shopHand =
         Hand("ShopHand", root.transform(), {-432, -620}, "Onboarding/hand_shop", 330, ctrl, "ShopHand");

@@ -3,6 +3,8 @@
 #include <array>
 #include <string>
 
+#include "accounts/devtools/DevAccountScripts.h"
+#include "accounts/devtools/DevToolsPanel.h"
 #include "accounts/login/SignOut.h"
 #include "accounts/settings/ClickToWeb.h"
 #include "accounts/settings/CreditsList.h"
@@ -326,6 +328,49 @@ void BuildRate(GameObject& root) {
     PillButton("Never", t, {190, -310}, {340, 110}, kGrey, "Settings/rate_never", kOrder + 2, v, "NEVER");
 }
 
+// ------------------------------------------------------------------------------ developer tools
+void BuildDevTools(GameObject& root) {
+    root.name = "DevTools";
+    auto& panel = root.Add<DevToolsPanel>();
+    Transform& t = root.transform();
+    Ribbon(t, "Dev/title", 680);
+    CloseCross(t, {420, 700}, panel, "Close", kOrder + 6);
+    FitTerm(Node("Note", t, {0, 520}), "Dev/note", 32, kInkSoft, kOrder + 1, false, 820, 90);
+    Label& out = Text(Node("Output", t, {0, -560}), "", 30, kInk, kOrder + 1, true);
+    FitIn(out, 820, 120);
+    panel.output = out;
+    auto& login = root.Add<LogScript>();
+    auto& create = root.Add<CreateUserScript>();
+    auto& update = root.Add<UpdateLogScript>();
+    auto& list = root.Add<OptimizeTextList>();
+    for (DevAccountScript* script : std::initializer_list<DevAccountScript*>{&login, &create, &update, &list})
+        script->output = out;
+    struct Tool {
+        const char* name;
+        const char* term;
+        Component* target;
+        const char* method;
+        const char* tint;
+    };
+    const Tool tools[] = {
+        {"TestLogin", "Dev/test_login", &login, "Run", "#2E8CCC"},
+        {"TestAccount", "Dev/test_account", &create, "Run", "#2E8CCC"},
+        {"TestUpdate", "Dev/test_update", &update, "Run", "#2E8CCC"},
+        {"PrintList", "Dev/print_list", &list, "Run", "#8E5BD9"},
+        {"AddExp", "Dev/exp_add", &panel, "AddExp", "#4CC35A"},
+        {"ResetExp", "Dev/exp_reset", &panel, "ResetExp", "#FF5C8A"},
+        {"FrameReport", "Dev/frame_report", &panel, "FrameReport", "#FF8A1F"},
+        {"LoadTest", "Dev/load_test", &panel, "LoadTest", "#FF8A1F"},
+    };
+    for (size_t i = 0; i < std::size(tools); ++i) {
+        const Tool& tool = tools[i];
+        const float x = i % 2 == 0 ? -215.0f : 215.0f;
+        const float y = 360.0f - 190.0f * static_cast<float>(i / 2);
+        PillButton(tool.name, t, {x, y}, {400, 140}, Color::FromHex(tool.tint), tool.term, kOrder + 2,
+                   *tool.target, tool.method);
+    }
+}
+
 }  // namespace
 
 // The confirmation of a registered player's sign-out, on the pop-up layer's small frame.
@@ -345,5 +390,6 @@ BIX_REGISTER_PREFAB(ReleaseCredits::kSignupPrefab, BuildSignup);
 BIX_REGISTER_PREFAB(ReleaseCredits::kEditorPrefab, BuildEditor);
 BIX_REGISTER_PREFAB(ReleaseCredits::kWarningPrefab, BuildWarning);
 BIX_REGISTER_PREFAB("Notifs/RateMindaroo", BuildRate);
+BIX_REGISTER_PREFAB(ReleaseCredits::kDeveloperPrefab, BuildDevTools);
 
 }  // namespace bix

@@ -1,5 +1,7 @@
 #include "accounts/login/Login.h"
 
+#include <algorithm>
+
 #include "accounts/AccountChecks.h"
 #include "accounts/AccountForms.h"
 #include "accounts/AccountWipe.h"
@@ -7,6 +9,7 @@
 #include "core/backend/PlayFabController.h"
 #include "core/profile/Bix.h"
 #include "core/profile/TutorialProgress.h"
+#include "core/save/OfflineSqlScript.h"
 #include "core/startup/SceneNames.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -126,9 +129,25 @@ Routine Login::SubmitInfo() {
     bix->reset = false;
     bix->tuto = false;
     bix->remote()->Event("Cuenta", {{"Event", "Login"}});
-    for (int i = lives; i < 3; ++i) bix->one_down();
+    KeepLives(*bix, lives);
     Log("Login realizado en el servicio de datos");
     Backend(AccountForms::NormaliseMail(mail), AccountForms::BackendPassword(pass));
+}
+
+// The lives mirror outlives the wipe: its count and countdown go into the adopted account's row, and
+// the lives come back from there. Of those and the lives kept at the last sign-out, the fewer stand:
+// signing out and in again never refills them, and a countdown the mirror carries is not counted twice.
+void Login::KeepLives(Bix& bix, int signedOutWith) {
+    if (auto* save = OfflineSqlScript::_OfflineSave.get()) {
+        auto mirror = save->GetCheats();
+        if (mirror && mirror->has_value()) {
+            save->ActualizarTotalVidas((*mirror)->vidas);
+            if ((*mirror)->tiempoReset) save->ActualizarVidas(*(*mirror)->tiempoReset);
+        }
+    }
+    bix.ReloadLives();
+    const int keep = std::clamp(signedOutWith, 0, 3);
+    for (int i = 0; i < 5 && bix.get_vidas() > keep; ++i) bix.one_down();
 }
 
 // The game backend: link the e-mail to this device's backend account when it still needs it, else log

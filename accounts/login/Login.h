@@ -7,6 +7,7 @@
 
 namespace bix {
 
+class Bix;
 class GameObject;
 class InputField;
 class LocalizedLabel;
@@ -53,6 +54,7 @@ private:
     void ShowField(const std::string& term);
     void ShowRequest(const std::string& term);
     void Backend(const std::string& mail, const std::string& pass);
+    static void KeepLives(Bix& bix, int signedOutWith);
     bool busy_ = false;
     bool restarting_ = false;
 };

@@ -107,6 +107,15 @@ void Bix::one_up() {
     ApplyLives(l, s);
 }
 
+void Bix::ReloadLives() {
+    Lives l{vidas, next_vida};
+    float remaining = 0;
+    if (auto* t = TimeController::_TimeController.get()) remaining = t->SaberRestante("vidas");
+    livesRule().FromRemaining(l, remaining);
+    vidas = l.vidas;
+    next_vida = l.next_vida;
+}
+
 void Bix::SetLifes(int n) {
     Lives l{vidas, next_vida};
     float s = livesRule().SetLifes(l, n);

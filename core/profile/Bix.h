@@ -101,6 +101,8 @@ public:
 
     // Lives.
     void one_down();
+    // The lives and their countdown read again from the stored lives deadline.
+    void ReloadLives();
     void one_up();
     void SetLifes(int n);
     bool CanPlay();
