@@ -56,18 +56,6 @@ bool RegisteredPlayerCommand(const std::vector<std::string>& a, std::string& why
     return true;
 }
 
-// expect-pref KEY VALUE: the stored preference reads VALUE ("none" when it is not stored).
-bool ExpectPrefCommand(const std::vector<std::string>& a, std::string& why) {
-    if (a.size() != 3) return why = "expect-pref KEY VALUE", false;
-    std::string got = "none";
-    if (Prefs::HasKey(a[1])) {
-        got = Prefs::GetString(a[1], "");
-        if (got.empty()) got = std::to_string(Prefs::GetInt(a[1], 0));
-    }
-    if (got != a[2]) return why = a[1] + " is " + got, false;
-    return true;
-}
-
 // expect-quality NAME: the graphics quality level the device uses.
 bool ExpectQualityCommand(const std::vector<std::string>& a, std::string& why) {
     if (a.size() != 2) return why = "expect-quality NAME", false;
@@ -114,7 +102,6 @@ const bool registered = [] {
     ScriptRunner::RegisterCommand("expect-art", ExpectArtCommand);
     ScriptRunner::RegisterCommand("expect-muted", ExpectMutedCommand);
     ScriptRunner::RegisterCommand("registered-player", RegisteredPlayerCommand);
-    ScriptRunner::RegisterCommand("expect-pref", ExpectPrefCommand);
     ScriptRunner::RegisterCommand("expect-quality", ExpectQualityCommand);
     ScriptRunner::RegisterCommand("expect-language", ExpectLanguageCommand);
     return true;
