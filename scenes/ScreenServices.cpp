@@ -277,6 +277,8 @@ GameObject& Background(const char* name, Transform& layer, Vector2 frame) {
                                       : "UI/Pop/frame_small.svg";
     Sprite& f = Art(Node("Frame", bg.transform(), {0, 0}), art, frame, 400);
     f.preserveAspect = false;
+    // Shown only with a dialog: the layer is up from the scene's first frame, before it hides itself.
+    bg.SetActive(false);
     return bg;
 }
 

@@ -9,6 +9,7 @@
 #include "platform/anim/TweenPosition.h"
 #include "platform/input/TapArea.h"
 #include "platform/render/Label.h"
+#include "platform/render/Renderer.h"
 #include "platform/render/Sprite.h"
 
 namespace bix::test {
@@ -252,6 +253,31 @@ TEST_F(MenuTest, StartupPopupOnlyOnAPlainStart) {
 
     Open(2, 3, 0.5);
     EXPECT_EQ(PopOpen(), -1) << "back from a game no start-up pop-up is armed";
+}
+
+// The modal layer starts with nothing open: none of its frames or dims may show on the menu's first
+// frames, before the layer hides itself, or the player sees empty dialogs flash by.
+TEST_F(MenuTest, NoEmptyDialogFrameShowsAsTheMenuOpens) {
+    struct Case {
+        int menu, goTo;
+    } cases[] = {{2, 2}, {2, 3}, {2, 4}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.menu) + " / " + std::to_string(c.goTo));
+        Open(c.menu, c.goTo, 0);
+        int idle = 0;
+        for (int frame = 0; frame < 10; ++frame) {
+            Frames(1);
+            ASSERT_TRUE(pop::_pop);
+            if (PopOpen() != -1) continue;
+            ++idle;
+            const Transform& layer = pop::_pop->transform();
+            for (const Renderer::Item& item : Renderer::Collect())
+                for (const Transform* t = &item.drawable->transform(); t; t = t->parent())
+                    EXPECT_NE(t, &layer) << "frame " << frame << ": " << item.drawable->gameObject().name
+                                         << " shows with no dialog open";
+        }
+        EXPECT_GT(idle, 0) << "the layer was idle on some of those frames";
+    }
 }
 
 }  // namespace
