@@ -21,6 +21,7 @@
 #include "platform/core/SceneManager.h"
 #include "scenes/MenuKit.h"
 #include "scenes/MenuPager.h"
+#include "scenes/StatsPage.h"
 
 namespace bix {
 namespace {
@@ -240,6 +241,15 @@ GameObject& HomePage::Build(Transform& page, MenuController& menu) {
         n->game_of_day = gotd;
         n->open_gift_sound = "audio/seasonal/gift_open.ogg";
     }
+
+    // The rankings view: the statistics page's per-game rankings, with its way back to the profile view.
+    GameObject& ranks = Node("Rankings", root.transform(), {0, 0});
+    Ref<HomeController> self(home);
+    StatsPage::HomeRankings(ranks, [self] {
+        if (self) self->RankingsOut();
+    });
+    ranks.SetActive(false);
+    home.rankings = ranks;
 
     // What hides while a pop-up is open: the page's buttons, so a dim over them shows no taps.
     home.deactivate_on_popup = {home.Ranking_btn, home.Logros_btn, home.Settings_btn, home.Blog_btn};

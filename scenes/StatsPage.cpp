@@ -678,6 +678,31 @@ void StatsPage::Build(GameObject& page, Transform& uiRoot) {
     World::Get().EndBatch();
 }
 
+namespace {
+
+// Showing the home page's rankings starts a visit of the hub, as showing the statistics page does.
+class HubVisit : public Component {
+public:
+    void OnEnable() override {
+        if (TOI* h = TOI::_TOI.get()) h->BeginVisit();
+    }
+};
+
+}  // namespace
+
+void StatsPage::HomeRankings(GameObject& view, std::function<void()> back) {
+    GameObject& title = Node("Title", view.transform(), {0, 720});
+    Label& t = Shadowed(
+        Term(Node("Text", title.transform(), {0, 0}), "Home/rankings", 64, Color::white(), 21, L, true));
+    FitIn(t, 700, 90);
+    GameObject& close = Node("Close", title.transform(), {430, 0});
+    Art(close, "UI/Pop/btn_close.svg", {120, 120}, 30, L);
+    OnTap(close, {140, 140}, 32, L, std::move(back));
+    GameObject& body = Node("Body", view.transform(), {0, -40});
+    body.Add<HubVisit>();
+    RankingsView(body);
+}
+
 BIX_REGISTER_PREFAB(StatsGameList::kRowPrefab, BuildGameRow);
 BIX_REGISTER_PREFAB(Capacities::kCardPrefab, BuildCapCard);
 BIX_REGISTER_PREFAB(Capacities::kRowPrefab, BuildSubcapRow);

@@ -358,7 +358,7 @@ void HomeController::BlogPopIn() {
 
 void HomeController::RankingsIn() {
     if (Blocked()) return;
-    // The rankings view comes with a later version; until its object is given, say so.
+    // A page built without the rankings view says so rather than showing nothing.
     if (!rankings) {
         SoonNotice::Open("Home/rankings");
         return;
