@@ -14,16 +14,9 @@ namespace {
 
 class AchievementsTest : public MenuTest {
 protected:
-    std::string Post(const std::string& path, const HttpFields& fields) {
-        Pending<HttpReply> p = Http::PostForm(ServiceEndpoints::DataServiceUrl(path), fields);
-        for (int i = 0; i < 1200 && !p.IsDone(); ++i) Frames(1);
-        return p.IsDone() && p.value().ok() ? p.value().text : std::string();
-    }
     void Player() {
-        const std::string id =
-            Post("/UserData/create", {{"nombre", "Logrero"}, {"mail", "vacio"}, {"pass", "vacio"}});
+        const std::string id = NewAccount("Logrero");
         ASSERT_FALSE(id.empty());
-        bix->idbix = std::stoi(id);
     }
     // Achievement 0 (beans) with its stored row and the same values in the running list.
     Logro& Beans(int counter, int trophy) {

@@ -20,19 +20,10 @@ namespace {
 
 class GameCardTest : public MenuTest {
 protected:
-    // A form post to the data service, answered before it returns.
-    std::string Post(const std::string& path, const HttpFields& fields) {
-        Pending<HttpReply> p = Http::PostForm(ServiceEndpoints::DataServiceUrl(path), fields);
-        for (int i = 0; i < 1200 && !p.IsDone(); ++i) Frames(1);
-        EXPECT_TRUE(p.IsDone()) << path;
-        return p.IsDone() && p.value().ok() ? p.value().text : std::string();
-    }
     // A player of this device on the service, with `plays` results of Simon.
     void Player(const std::string& alias, std::initializer_list<int> plays) {
-        const std::string id =
-            Post("/UserData/create", {{"nombre", alias}, {"mail", "vacio"}, {"pass", "vacio"}});
+        const std::string id = NewAccount(alias);
         ASSERT_FALSE(id.empty());
-        bix->idbix = std::stoi(id);
         bix->alias_name = alias;
         for (int hits : plays)
             ASSERT_EQ(Post("/Partidas/partida", {{"idUser", id},

@@ -6,8 +6,10 @@
 #include <string>
 
 #include "core/achievements/Logros.h"
+#include "core/backend/DataService.h"
 #include "core/profile/Bix.h"
 #include "core/startup/SceneNames.h"
+#include "core/startup/ServiceEndpoints.h"
 #include "core/ui/pop.h"
 #include "home/menu/MenuController.h"
 #include "platform/app/Engine.h"
@@ -16,6 +18,7 @@
 #include "platform/core/SceneManager.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
+#include "platform/net/Http.h"
 #include "platform/render/Screen.h"
 #include "platform/script/ScriptHooks.h"
 
@@ -46,10 +49,25 @@ protected:
         SetLevel(6);
     }
     void TearDown() override {
+        DataService::SetHost(ServiceEndpoints::DataService());  // a test may have pointed it away
         engine_.reset();
         Screen::OverrideSize(0, 0);
         std::error_code ec;
         std::filesystem::remove_all(dir_, ec);
+    }
+    // A form post to the local data service, awaited over frames; "" when it failed.
+    std::string Post(const std::string& path, const HttpFields& fields) {
+        Pending<HttpReply> p = Http::PostForm(ServiceEndpoints::DataServiceUrl(path), fields);
+        for (int i = 0; i < 1200 && !p.IsDone(); ++i) Frames(1);
+        EXPECT_TRUE(p.IsDone()) << path;
+        return p.IsDone() && p.value().ok() ? p.value().text : std::string();
+    }
+    // A new anonymous account on the data service, made the profile's; its id ("" when refused).
+    std::string NewAccount(const std::string& alias) {
+        const std::string id =
+            Post("/UserData/create", {{"nombre", alias}, {"mail", "vacio"}, {"pass", "vacio"}});
+        if (!id.empty()) bix->idbix = std::stoi(id);
+        return id;
     }
     bool drawEveryFrame_ = false;  // a fixture that looks at the pictures sets it before SetUp
     void SetLevel(int level) {

@@ -18,20 +18,9 @@ constexpr const char* kPop = "UI Root/Pop/EmotionalQuestion";
 
 class MoodQuestionTest : public MenuTest {
 protected:
-    void TearDown() override {
-        DataService::SetHost(ServiceEndpoints::DataService());
-        MenuTest::TearDown();
-    }
-    std::string Post(const std::string& path, const HttpFields& fields) {
-        Pending<HttpReply> p = Http::PostForm(ServiceEndpoints::DataServiceUrl(path), fields);
-        for (int i = 0; i < 1200 && !p.IsDone(); ++i) Frames(1);
-        return p.IsDone() && p.value().ok() ? p.value().text : std::string();
-    }
     void Player() {
-        const std::string id =
-            Post("/UserData/create", {{"nombre", "Animo"}, {"mail", "vacio"}, {"pass", "vacio"}});
+        const std::string id = NewAccount("Animo");
         ASSERT_FALSE(id.empty());
-        bix->idbix = std::stoi(id);
         Prefs::SetInt("tuto_visto", 1);  // past the first look, when the bubble stays quiet
     }
     // What the service stored for one scale, oldest first ("0," when nothing).

@@ -13,16 +13,9 @@ namespace {
 
 class ShopTest : public MenuTest {
 protected:
-    std::string Post(const std::string& path, const HttpFields& fields) {
-        Pending<HttpReply> p = Http::PostForm(ServiceEndpoints::DataServiceUrl(path), fields);
-        for (int i = 0; i < 1200 && !p.IsDone(); ++i) Frames(1);
-        return p.IsDone() && p.value().ok() ? p.value().text : std::string();
-    }
     void Player(int zanuis) {
-        const std::string id =
-            Post("/UserData/create", {{"nombre", "Comprador"}, {"mail", "vacio"}, {"pass", "vacio"}});
+        const std::string id = NewAccount("Comprador");
         ASSERT_FALSE(id.empty());
-        bix->idbix = std::stoi(id);
         Post("/UserData/actualizarMonedero", {{"idUser", id}, {"zanuis", std::to_string(zanuis)}});
         bix->zanuis = zanuis;
         if (!TimeController::_TimeController)

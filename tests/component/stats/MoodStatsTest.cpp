@@ -16,20 +16,9 @@ namespace {
 
 class MoodStatsTest : public MenuTest {
 protected:
-    void TearDown() override {
-        DataService::SetHost(ServiceEndpoints::DataService());
-        MenuTest::TearDown();
-    }
-    std::string Post(const std::string& path, const HttpFields& fields) {
-        Pending<HttpReply> p = Http::PostForm(ServiceEndpoints::DataServiceUrl(path), fields);
-        for (int i = 0; i < 1200 && !p.IsDone(); ++i) Frames(1);
-        return p.IsDone() && p.value().ok() ? p.value().text : std::string();
-    }
     void Player() {
-        const std::string id =
-            Post("/UserData/create", {{"nombre", "Animo"}, {"mail", "vacio"}, {"pass", "vacio"}});
+        const std::string id = NewAccount("Animo");
         ASSERT_FALSE(id.empty());
-        bix->idbix = std::stoi(id);
     }
     void Feel(int pack, int valor) {
         ASSERT_EQ(Post("/UserData/setfeels", {{"id", std::to_string(bix->idbix)},
