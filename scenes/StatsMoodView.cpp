@@ -8,6 +8,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/LocalizedLabel.h"
 #include "scenes/MenuKit.h"
+#include "scenes/StatsArt.h"
 #include "stats/charts/SVGbarChart.h"
 #include "stats/mood/MoodEvolution.h"
 #include "stats/mood/StatsEmotions.h"
@@ -19,14 +20,7 @@ using namespace menukit;
 const Color kInk = Color::FromHex("#2B2350");
 const Color kInkSoft = Color::FromHex("#5C577A");
 
-Sprite& Stretch(GameObject& go, const char* art, Vector2 size, const char* tint, int order, int layer,
-                float border) {
-    Sprite& s = Art(go, art, size, order, layer);
-    s.preserveAspect = false;
-    s.sliceBorder = border;
-    s.color = Color::FromHex(tint);
-    return s;
-}
+using statsart::Stretch;
 
 struct Scale {
     const char* name;
@@ -155,16 +149,9 @@ void EvolutionView(GameObject& go, StatsEmotions& tab, int L) {
     Art(load, "Menu/Card/loading.svg", {160, 160}, 30, L);
     load.SetActive(false);
     evo.LOAD = load;
-    GameObject& error = Node("Error", go.transform(), {0, 0});
-    Art(Node("Icon", error.transform(), {0, 120}), "UI/Pop/icon_servererror.svg", {170, 170}, 31, L);
-    Label& t = Term(Node("Text", error.transform(), {0, -40}), "Mood/evo_error", 40, kInk, 31, L, true);
-    FitIn(t, 780, 130);
-    Pill(error.transform(), "Retry", {0, -200}, {360, 120}, "Global/Retry", "#FF8A1F", "#D9731A", 31, L,
-         [self] {
-             if (self) self->Retry();
-         });
-    error.SetActive(false);
-    evo.error = error;
+    evo.error = statsart::RetryBlock(go.transform(), {0, 0}, "Mood/evo_error", 31, L, [self] {
+        if (self) self->Retry();
+    });
     go.SetActive(false);
 }
 

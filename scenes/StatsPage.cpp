@@ -13,6 +13,8 @@
 #include "scenes/MenuKit.h"
 #include "scenes/MenuPager.h"
 #include "scenes/MenuScroll.h"
+#include "scenes/StatsArt.h"
+#include "scenes/StatsEvolutionView.h"
 #include "scenes/StatsMoodView.h"
 #include "stats/hub/TOI.h"
 #include "stats/model/Intelligences.h"
@@ -33,27 +35,9 @@ const Color kInkSoft = Color::FromHex("#5C577A");
 const Color kCream = Color::FromHex("#FFF6E5");
 const Color kTrack = Color::FromHex("#E3E0F0");
 
-// PercentileOrder: each intelligence's colour.
-const std::array<const char*, 7> kIntelColour{"#FF922B", "#4DABF7", "#51CF66", "#F06595",
-                                              "#FCC419", "#20C997", "#CC5DE8"};
-
-Color IntelColour(std::string_view code) {
-    const auto i = Intelligences::IndexIn(Intelligences::kPercentileOrder, code);
-    return Color::FromHex(kIntelColour[static_cast<size_t>(i.value_or(0))]);
-}
-std::string IntelIcon(std::string_view code) {
-    return "Menu/Intel/" + std::string(code) + ".svg";
-}
-
-void OnTap(GameObject& go, Vector2 size, int order, int layer, std::function<void()> fn) {
-    Tap(go, size, order, layer);
-    auto& b = go.Add<Button>();
-    if (auto* art = go.GetComponent<Drawable>()) {
-        b.normal = art->color;
-        b.pressed = Color(art->color.r * 0.85f, art->color.g * 0.85f, art->color.b * 0.85f, art->color.a);
-    }
-    b.AddOnClick(std::move(fn));
-}
+using statsart::IntelColour;
+using statsart::IntelIcon;
+using statsart::OnTap;
 
 Sprite& Panel(GameObject& go, Vector2 size, const char* tint, int order, int layer) {
     const bool frame = size.y >= 140;  // a pill below that
@@ -304,11 +288,11 @@ void IntelView(GameObject& view, pop_intel& detail) {
 
     for (size_t i = 0; i < 7; ++i) {
         const std::string code(Intelligences::kPercentileOrder[i]);
-        GameObject& row = Node(code, content.transform(), {0, 300.0f - 148.0f * static_cast<float>(i)});
+        GameObject& row = Node(code, content.transform(), {0, 300.0f - 134.0f * static_cast<float>(i)});
         auto& open = row.Add<IntelPopOpen>();
         open.intel = code;
         open.info_intel = detail;
-        Panel(row, {1000, 132}, "#FFFFFF", 20, L);
+        Panel(row, {1000, 122}, "#FFFFFF", 20, L);
         Art(Node("Icon", row.transform(), {-425, 0}), IntelIcon(code), {104, 104}, 21, L);
         Label& name = Left(Term(Node("Name", row.transform(), {-355, 26}), Intelligences::NameTerm(code), 38,
                                 kInk, 21, L, true));
@@ -316,7 +300,7 @@ void IntelView(GameObject& view, pop_intel& detail) {
         Bar(row.transform(), {-20, -28}, 670, 36, IntelColour(code), open.bar, 21, L);
         open.bar.label = Right(Text(Node("Value", row.transform(), {470, 20}), "", 42, kInk, 23, L, true));
         Ref<IntelPopOpen> self(open);
-        OnTap(row, {1000, 132}, 24, L, [self] {
+        OnTap(row, {1000, 122}, 24, L, [self] {
             if (self) self->OPEN();
         });
         list.rows.emplace_back(open);
@@ -329,7 +313,7 @@ void GamesView(GameObject& view, popstats_juego& info) {
     list.loading_brain = Loading(view.transform(), "Loading", {0, 80}, L);
     GameObject& content = Node("List", view.transform(), {0, 0});
     list.content = content;
-    GameObject& rows = ScrollList(content.transform(), "Scroll", {0, -60}, {1000, 1320}, 150, true);
+    GameObject& rows = ScrollList(content.transform(), "Scroll", {0, 0}, {1000, 1200}, 150, true);
     list.grid = rows;
     info.hideWhileCard = content;
 }
@@ -672,6 +656,9 @@ void StatsPage::Build(GameObject& page, Transform& uiRoot) {
     RankingsView(*stats.tabs[3].view);
     ProfileView(*stats.tabs[4].view);
     StatsMoodView::Build(*stats.tabs[5].view, L);
+    StatsEvolutionView::Intelligences(*stats.tabs[0].view, *stats.tabs[0].view->GetComponent<IntelList>(), L);
+    StatsEvolutionView::Games(*stats.tabs[1].view, *stats.tabs[1].view->GetComponent<StatsGameList>(), L);
+    StatsEvolutionView::Capacities(*stats.tabs[2].view, *stats.tabs[2].view->GetComponent<Capacities>(), L);
     stats.error = ErrorCard(root.transform(), "Error", {0, 80}, L, 80, [self] {
         if (self) self->Retry();
     });
