@@ -221,6 +221,8 @@ void StatsEvolutionView::Games(GameObject& view, StatsGameList& list, int L) {
     GameObject& content = Node("Content", strip.transform(), {0, 0});
     scroll.content = content;
     GameObject& row = Node("Row", content.transform(), {-460, 0});
+    // The strip starts at the window's edge, so the scroll keeps the first game's marker in view.
+    Art(Node("Start", row.transform(), {1, 0}), "ui/button.svg", {2, 2}, 21, L).color = Color(1, 1, 1, 0);
     evo.grid = row;
     evo.select_square = Square(row.transform(), L);
     if (GameObject* c = list.content.get()) OpenButton(c->transform(), evo, L);
