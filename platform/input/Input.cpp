@@ -15,6 +15,7 @@ struct State {
     std::vector<Touch> touches;
     std::vector<Touch> pendingEnds;
     std::vector<int> fresh;  // fingers changed since the last frame ended (window events between frames)
+    std::vector<int> shown;  // fingers whose Began a frame has already seen
     std::string text;
     bool textOn = false;
     int swipe = 0;
@@ -129,11 +130,14 @@ void Input::InjectTouch(int id, Vector2 p, bool down) {
             MarkFresh(id);
             t->deltaPosition += p - t->position;
             t->position = p;
-            if (t->phase != TouchPhase::Began) t->phase = TouchPhase::Moved;
+            // A finger that moves on after a frame saw it go down has moved, not gone down again.
+            if (t->phase != TouchPhase::Began || std::ranges::count(s.shown, id))
+                t->phase = TouchPhase::Moved;
         }
         return;
     }
     if (!down) return;
+    std::erase(s.shown, id);
     s.touches.push_back({id, p, {0, 0}, TouchPhase::Began});
     MarkFresh(id);
 }
@@ -181,6 +185,9 @@ void Input::BeginFrame() {
             t->phase = e.phase;
         }
     s.pendingEnds = std::move(later);
+    s.shown.clear();
+    for (auto& t : s.touches)
+        if (t.phase == TouchPhase::Began) s.shown.push_back(t.fingerId);
 }
 
 void Input::EndFrame() {

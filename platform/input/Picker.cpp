@@ -24,6 +24,10 @@ std::vector<TapArea*> Picker::HitsAt(Vector2 screen) {
             if (!c->enabled()) continue;
             auto* a = dynamic_cast<TapArea*>(c.get());
             if (!a) continue;
+            // Shrunk to nothing (a button popped away), it covers nothing: the inverse would put every
+            // point at its centre.
+            const Vector3 scale = go.transform().lossyScale();
+            if (scale.x == 0 || scale.y == 0) continue;
             Vector3 local = go.transform().InverseTransformPoint(ScreenToSpace(st.space, screen));
             if (!a->ContainsLocal(local.xy())) continue;
             Vector2 cc, sz;

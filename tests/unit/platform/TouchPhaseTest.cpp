@@ -37,6 +37,25 @@ TEST_F(TouchPhaseTest, AFingerReportedBetweenFramesKeepsEachPhaseForOneFrame) {
     EXPECT_EQ(Input::touchCount(), 0);
 }
 
+TEST_F(TouchPhaseTest, AFingerMovingFromItsFirstFrameOnShowsMovedNotBeganAgain) {
+    Input::InjectTouch(3, {10, 10}, true);
+    Input::BeginFrame();
+    EXPECT_EQ(Phase(), TouchPhase::Began);
+    Input::EndFrame();
+    for (float x : {20.0f, 30.0f}) {
+        Input::InjectTouch(3, {x, 10}, true);
+        Input::BeginFrame();
+        EXPECT_EQ(Phase(), TouchPhase::Moved) << x;
+        Input::EndFrame();
+    }
+    Input::InjectTouch(3, {45, 10}, true);  // a last move and the lift between the same frames
+    Input::InjectTouchEnd(3, {60, 10});
+    Input::BeginFrame();
+    EXPECT_EQ(Phase(), TouchPhase::Ended);
+    EXPECT_EQ(Input::touches()[0].position.x, 60);
+    Input::EndFrame();
+}
+
 TEST_F(TouchPhaseTest, DownAndUpBetweenTheSameFramesShowsBeganThenEnded) {
     Input::InjectTouch(1, {5, 5}, true);
     Input::InjectTouchEnd(1, {5, 5});

@@ -81,6 +81,11 @@ TEST_F(PickingTest, TopmostBySpaceOrderAndTree) {
     EXPECT_EQ(Picker::Pick({120, 200})->name, "High");
     high.GetComponent<TapArea>()->set_enabled(false);
     EXPECT_EQ(Picker::Pick({120, 200})->name, "Low");
+    // An area shrunk to nothing (a popped-away button) covers nothing, not the whole screen.
+    GameObject& gone = Area("Gone", {0.5f, 0.8f}, {0.2f, 0.2f}, nullptr, 9);
+    gone.transform().localScale = {0, 0, 1};
+    EXPECT_EQ(Picker::Pick({120, 200})->name, "Low");
+    EXPECT_EQ(Picker::Pick({5, 5}), nullptr);
 }
 
 TEST_F(PickingTest, ClippedAndCircleAreas) {
