@@ -255,12 +255,12 @@ GameBtn& GameButton(Transform& bar, int k) {
     auto& btn = go.Add<GameBtn>();
     btn.icon = Ref<Sprite>(&Art(Node("Icon", go.transform(), {0, 6}), "Menu/Intel/LM.svg", {130, 130}, 61));
     GameObject& plate = Node("Plate", go.transform(), {0, -150});
-    Sprite& pill = Art(plate, "ui/button.svg", {290, 64}, 60);
+    Sprite& pill = Art(plate, "ui/button.svg", {270, 64}, 60);
     pill.preserveAspect = false;
     pill.sliceBorder = 32;
     pill.color = Color(kInk.r, kInk.g, kInk.b, 0.6f);
     Label& name = Text(Node("Name", plate.transform(), {0, 2}), "", 36, kCream, 61, 0, true);
-    FitIn(name, 260, 48);
+    FitIn(name, 244, 48);
     btn.name_label = Ref<Label>(&name);
     btn.open_clip = kPop;
     Clickable(go, {230, 230}, 62, 0, btn, "INFO_PRESS");
@@ -345,7 +345,7 @@ void BuildIslands(Scene& scene) {
     GameObject& bar = Node("Games", ui.transform(), {0, -1250});
     map.interface_tweens.emplace_back(&Slide(bar, {0, -700, 0}));
     auto& row = bar.Add<Grid>();
-    row.cellWidth = 300;
+    row.cellWidth = 280;
     row.centered = true;
     row.hideInactive = true;
     row.repositionNow = true;

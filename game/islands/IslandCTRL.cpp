@@ -18,43 +18,31 @@ void IslandCTRL::Start() {
     curveSaved_ = true;
 }
 
-void IslandCTRL::Bump() {
+void IslandCTRL::Run(const AnimationCurve& curve, Vector3 from, Vector3 to, float seconds) {
     TweenScale* t = scaleTween();
     if (!t) return;
-    if (!curveSaved_) Start();  // opened before its first frame
-    t->curve = ini_curve;
-    t->from = Vector3::one();
-    t->to = {kBumpScale, kBumpScale, 1};
-    t->duration = kBumpSeconds;
+    t->curve = curve;
+    t->from = from;
+    t->to = to;
+    t->duration = seconds;
     t->delay = 0;
     t->ResetToBeginning();
     t->PlayForward();
+}
+
+void IslandCTRL::Bump() {
+    if (!curveSaved_) Start();  // opened before its first frame
+    Run(ini_curve, Vector3::one(), {kBumpScale, kBumpScale, 1}, kBumpSeconds);
 }
 
 void IslandCTRL::IN() {
-    TweenScale* t = scaleTween();
-    if (!t) return;
     if (!curveSaved_) Start();
-    t->curve = AnimationCurve::EaseInOut(0, 0, 1, 1);
-    t->from = Vector3::zero();
-    t->to = Vector3::one();
-    t->duration = kGrowSeconds;
-    t->delay = 0;
-    t->ResetToBeginning();
-    t->PlayForward();
+    Run(AnimationCurve::EaseInOut(0, 0, 1, 1), Vector3::zero(), Vector3::one(), kGrowSeconds);
 }
 
 void IslandCTRL::OUT() {
-    TweenScale* t = scaleTween();
-    if (!t) return;
     if (!curveSaved_) Start();
-    t->curve = AnimationCurve::EaseInOut(0, 0, 1, 1);
-    t->from = Vector3::one();
-    t->to = Vector3::zero();
-    t->duration = kGrowSeconds;
-    t->delay = 0;
-    t->ResetToBeginning();
-    t->PlayForward();
+    Run(AnimationCurve::EaseInOut(0, 0, 1, 1), Vector3::one(), Vector3::zero(), kGrowSeconds);
 }
 
 void IslandCTRL::OpenIsland() {

@@ -40,6 +40,8 @@ public:
     static constexpr float kBumpScale = 1.5f;
 
 private:
+    // The island's scale tween from the start with these settings.
+    void Run(const AnimationCurve& curve, Vector3 from, Vector3 to, float seconds);
     bool curveSaved_ = false;
 };
 

@@ -74,17 +74,22 @@ void MapCTRL::OnPointerUp(const PointerEvent& e) {
     inertia_stop = false;
 }
 
+void MapCTRL::PlayInterface(bool zoomed) {
+    if (switch_tween) {
+        switch_tween->Play(zoomed);
+        // Away while an island is open, so it takes no tap.
+        if (auto* b = switch_tween->gameObject().GetComponent<Button>()) b->set_enabled(!zoomed);
+    }
+    for (auto& t : interface_tweens)
+        if (t) t->Play(zoomed);
+    if (label_tween) label_tween->Play(zoomed);
+}
+
 void MapCTRL::ZOOM(Vector3 p) {
     overworld = false;
     scroll_enabled = false;
     CancelInvoke("EnableScroll");  // a zoom-out's pending return of the scroll must not undo this one
-    if (switch_tween) {
-        switch_tween->PlayForward();
-        if (auto* b = switch_tween->gameObject().GetComponent<Button>()) b->set_enabled(false);
-    }
-    for (auto& t : interface_tweens)
-        if (t) t->PlayForward();
-    if (label_tween) label_tween->PlayForward();
+    PlayInterface(true);
     for (int i = 0; i < transform().childCount(); ++i)
         if (IslandCTRL* island = Island(i); island && i != selected_island) island->OUT();
     if (auto* s = gameObject().GetComponent<TweenScale>()) s->PlayForward();
@@ -101,17 +106,11 @@ void MapCTRL::ZOOM_OUT() {
     if (overworld) return;  // a second tap of the back button while it slides away
     overworld = true;
     if (WindowPop) WindowPop->SetActive(false);
-    if (switch_tween) {
-        switch_tween->PlayReverse();
-        if (auto* b = switch_tween->gameObject().GetComponent<Button>()) b->set_enabled(true);
-    }
+    PlayInterface(false);
     if (IslandCTRL* open = Island(selected_island)) {
         open->Bump();
         if (open->bandana) open->bandana->PlayReverse();
     }
-    for (auto& t : interface_tweens)
-        if (t) t->PlayReverse();
-    if (label_tween) label_tween->PlayReverse();
     for (int i = 0; i < transform().childCount(); ++i)
         if (IslandCTRL* island = Island(i); island && i != selected_island) island->IN();
     if (auto* s = gameObject().GetComponent<TweenScale>()) s->PlayReverse();

@@ -60,6 +60,10 @@ public:
     void OnPointerDrag(const PointerEvent& e) override;
     void OnPointerUp(const PointerEvent& e) override;
     const MethodTable& Methods() const override;
+
+private:
+    // The switch button, the interface tweens and the title, forward onto an island or back.
+    void PlayInterface(bool zoomed);
 };
 
 }  // namespace bix

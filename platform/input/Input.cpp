@@ -14,8 +14,9 @@ struct State {
     Vector2 mouse;
     std::vector<Touch> touches;
     std::vector<Touch> pendingEnds;
-    std::vector<int> fresh;  // fingers changed since the last frame ended (window events between frames)
-    std::vector<int> shown;  // fingers whose Began a frame has already seen
+    std::vector<int> fresh;     // fingers changed since the last frame ended (window events between frames)
+    std::vector<int> shown;     // fingers whose Began a frame has already seen
+    std::vector<int> endShown;  // fingers whose Ended or Canceled a frame has already seen
     std::string text;
     bool textOn = false;
     int swipe = 0;
@@ -164,8 +165,10 @@ void Input::BeginFrame() {
     auto& s = S();
     // What the window reported since the last frame is this frame's news: a finger that went down,
     // moved or lifted between frames keeps its phase for this frame instead of being aged at once.
-    std::erase_if(s.touches, [](const Touch& t) {
-        return (t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled) && !IsFresh(t.fingerId);
+    // An end a frame has seen goes, even when its finger id is down again (a new touch) and so fresh.
+    std::erase_if(s.touches, [&s](const Touch& t) {
+        return (t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled) &&
+               (!IsFresh(t.fingerId) || std::ranges::count(s.endShown, t.fingerId));
     });
     for (auto& t : s.touches) {
         if (IsFresh(t.fingerId)) continue;
@@ -186,8 +189,11 @@ void Input::BeginFrame() {
         }
     s.pendingEnds = std::move(later);
     s.shown.clear();
-    for (auto& t : s.touches)
+    s.endShown.clear();
+    for (auto& t : s.touches) {
         if (t.phase == TouchPhase::Began) s.shown.push_back(t.fingerId);
+        if (t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled) s.endShown.push_back(t.fingerId);
+    }
 }
 
 void Input::EndFrame() {

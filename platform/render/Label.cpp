@@ -93,6 +93,7 @@ void Label::Draw(RenderContext& ctx) {
     if (block_.lines.empty() || size.x <= 0 || ctx.renderer() == nullptr) return;
     const Transform& t = transform();
     float pxScale = RenderContext::PixelScale(t, ctx.unitScale());
+    if (pxScale <= 0) return;  // shrunk to nothing: not even the smallest font
     int px = std::max(4, static_cast<int>(std::lround(applied_ * pxScale)));
     float ref = RefScale();
     // Wrapping was decided at the layout size; the same lines are drawn at the screen's pixel size.

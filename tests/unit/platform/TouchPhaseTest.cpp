@@ -56,6 +56,26 @@ TEST_F(TouchPhaseTest, AFingerMovingFromItsFirstFrameOnShowsMovedNotBeganAgain) 
     Input::EndFrame();
 }
 
+TEST_F(TouchPhaseTest, AFingerIdDownAgainRightAfterItsEndIsANewTouchThatKeepsMoving) {
+    Input::InjectTouch(5, {10, 10}, true);
+    Input::BeginFrame();
+    Input::EndFrame();
+    Input::InjectTouchEnd(5, {10, 10});
+    Input::BeginFrame();
+    EXPECT_EQ(Phase(), TouchPhase::Ended);
+    Input::EndFrame();
+    Input::InjectTouch(5, {50, 50}, true);  // the same id, a new press
+    Input::BeginFrame();
+    Input::EndFrame();
+    for (float x : {60.0f, 70.0f}) {
+        Input::InjectTouch(5, {x, 50}, true);
+        Input::BeginFrame();
+        ASSERT_EQ(Input::touchCount(), 1) << "the old end is gone, not seen again";
+        EXPECT_EQ(Phase(), TouchPhase::Moved);
+        Input::EndFrame();
+    }
+}
+
 TEST_F(TouchPhaseTest, DownAndUpBetweenTheSameFramesShowsBeganThenEnded) {
     Input::InjectTouch(1, {5, 5}, true);
     Input::InjectTouchEnd(1, {5, 5});

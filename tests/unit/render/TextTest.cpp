@@ -104,5 +104,21 @@ TEST_F(TextTest, LabelSizeIsItsPrintedSize) {
     EXPECT_EQ(l.visibleText(), "Zażółć gęślą jaźń\nsecond line");
 }
 
+TEST_F(TextTest, ALabelScaledToNothingDrawsNothing) {
+    MakeCamera();
+    Label& l = UILabel("MMMM", 160);
+    auto lit = [&] {
+        int n = 0;
+        for (int y = 190; y <= 210; ++y)
+            for (int x = 110; x <= 130; ++x) n += Pixel(x, y).r > 0.5f;
+        return n;
+    };
+    Frame();
+    EXPECT_GT(lit(), 0);
+    l.transform().localScale = {0, 0, 1};  // a banner popped away
+    Frame();
+    EXPECT_EQ(lit(), 0);
+}
+
 }  // namespace
 }  // namespace bix::test
