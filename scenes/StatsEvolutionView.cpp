@@ -47,14 +47,14 @@ Stroke& Line(Transform& parent, const char* name, Vector2 from, Vector2 to, floa
 
 // The tab's way in: a pill with the chart icon, on the right half of the strip under the list.
 void OpenButton(Transform& parent, WeeklyEvolution& evo, int L) {
-    GameObject& go = Node("OpenEvolution", parent, {250, -660});
-    Stretch(go, "ui/button.svg", {460, 110}, kPurple, 21, L, 64);
-    Art(Node("Icon", go.transform(), {-170, 2}), "Stats/evolution.svg", {80, 80}, 22, L);
+    GameObject& go = Node("OpenEvolution", parent, {255, -640});
+    Stretch(go, "ui/button.svg", {470, 100}, kPurple, 21, L, 64);
+    Art(Node("Icon", go.transform(), {-175, 2}), "Stats/evolution.svg", {76, 76}, 22, L);
     Label& c =
         Shadowed(Term(Node("Caption", go.transform(), {40, 6}), "Evo/open", 38, Color::white(), 22, L, true));
     FitIn(c, 320, 56);
     Ref<WeeklyEvolution> self(evo);
-    OnTap(go, {460, 110}, 23, L, [self] {
+    OnTap(go, {470, 100}, 23, L, [self] {
         if (self) self->Open();
     });
 }

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "core/ui/MenuFeedback.h"
 #include "platform/render/Stroke.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/LocalizedLabel.h"
@@ -124,7 +125,9 @@ void EvolutionView(GameObject& go, StatsEmotions& tab, int L) {
         Art(b, std::string("Menu/Home/Mood/") + s.positive + ".svg", {120, 120}, 22, L);
         Tap(b, {150, 150}, 23, L);
         b.Add<Button>().AddOnClick([self, pack] {
-            if (self) self->Load_Emo(pack);
+            if (!self) return;
+            MenuFeedback::Effect(0);  // a choice sounds as the other statistics views' choices do
+            self->Load_Emo(pack);
         });
         evo.btns[static_cast<size_t>(pack - 1)] = b;
         evo.topColors[static_cast<size_t>(pack - 1)] = Color::FromHex(s.negTint);
@@ -193,7 +196,9 @@ void StatsMoodView::Build(GameObject& view, int L) {
     Ref<MoodEvolution> evo(*evolution.GetComponent<MoodEvolution>());
     Pill(content.transform(), "OpenEvolution", {0, -655}, {460, 110}, "Mood/evolution", "#8E5BD9", "#7446B8",
          21, L, [evo] {
-             if (evo) evo->Open();
+             if (!evo) return;
+             MenuFeedback::Effect(1);
+             evo->Open();
          });
 
     GameObject& load = Node("Loading", view.transform(), {0, 80});
