@@ -240,6 +240,12 @@ TEST_F(NewMapTest, TheInfoWindowOpensOnlyOverAnOpenIsland) {
     buttons[1]->INFO_CLOSE();
     EXPECT_FALSE(window.activeSelf());
     EXPECT_EQ(label->text(), "Isle 0");
+    // Going back to the whole map puts an open window away too.
+    map->WindowPop = Ref<GameObject>(&window);
+    buttons[0]->INFO_PRESS();
+    EXPECT_TRUE(window.activeSelf());
+    map->ZOOM_OUT();
+    EXPECT_FALSE(window.activeSelf());
 }
 
 TEST(OldMapTest, FadesLandExactlyOnTheirTargetsAndTheCardsFollowInTurn) {
