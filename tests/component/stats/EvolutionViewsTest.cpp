@@ -18,6 +18,7 @@
 #include "stats/charts/SVGbarChart.h"
 #include "stats/evolution/WeeklyEvolution.h"
 #include "stats/hub/TOI.h"
+#include "stats/screens/IntelViews.h"
 
 namespace bix::test {
 namespace {
@@ -321,6 +322,29 @@ TEST_F(EvolutionViewsTest, TheCapacityViewOpensOnItsFirstButtonAndWithoutDataAsk
     EXPECT_FALSE(On(none.LOAD));
     EXPECT_FALSE(On(none.L_ObjetosCambioActive[0]));
     EXPECT_TRUE(fake.Forms("/Evo/caps").empty());
+}
+
+TEST_F(EvolutionViewsTest, TheIntelligencesListStaysUnderTheViewWhileTheHubLoads) {
+    fake.Answer("/UserData/getperint", "10,20,30,-1,0,55,100");
+    fake.Answer("/Games/gamestats", "0.5,1,2,3");
+    fake.Answer("/UserData/getpercap", "");  // the chain stops at the capacities: news all the same
+    fake.Answer("/Evo/ints", "10");
+    auto& evo = Build<Stats_IntelEvolution>();
+    Choices(evo, {"VS"});
+    GameObject& tab = evo.transform().parent()->gameObject();
+    auto& list = tab.Add<IntelList>();
+    list.content = profile;
+    evo.pausedWhileOpen = {Ref<Component>(list)};
+    evo.Open();
+    hub->BeginVisit();  // the list would show itself again at each of the hub's news
+    ASSERT_TRUE(Until([&] { return hub->state() == TOI::State::Failed && !evo.loading(); }));
+    Frames(5);
+    EXPECT_FALSE(profile->activeSelf()) << "the list stays hidden under the open view";
+    EXPECT_TRUE(evo.gameObject().activeSelf());
+    evo.Close();
+    Frames(2);
+    EXPECT_TRUE(profile->activeSelf()) << "closed: the list is back and draws itself again";
+    EXPECT_TRUE(list.enabled());
 }
 
 }  // namespace
