@@ -172,8 +172,10 @@ void Engine::Draw() {
     stale_ = false;
     ++framesDrawn_;
     if (!display_.IsOpen()) return;
+    bool keep = false;
+    for (auto& m : modules_) keep = keep || m->KeepsLastFrame();
     Color bg = Camera::main() ? Camera::main()->backgroundColor : Color(0, 0, 0, 1);
-    display_.Clear(bg.R8(), bg.G8(), bg.B8());
+    if (!keep) display_.Clear(bg.R8(), bg.G8(), bg.B8());
     for (auto& m : modules_) m->Render();
     display_.Present();
 }

@@ -23,6 +23,9 @@ public:
     virtual void FixedStep() {}    // physics, once per frame before Update
     virtual void AfterUpdate() {}  // after Update and delayed calls, before LateUpdate
     virtual void Render() {}       // draw into the display after the clear
+    // True when Render redraws only what changed on the last frame, which a clear would wipe: the
+    // module then clears what it redraws itself.
+    virtual bool KeepsLastFrame() const { return false; }
     // Puts what this module would draw now (see Look); false when it cannot tell. A window whose
     // frame looks as the last one drawn skips drawing it.
     virtual bool PutFrameLook(Look&) { return true; }

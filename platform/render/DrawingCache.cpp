@@ -16,6 +16,7 @@
 #include "platform/core/Paths.h"
 #include "platform/core/TaskPool.h"
 #include "platform/render/RasterDiskCache.h"
+#include "platform/render/RenderContext.h"
 
 namespace bix {
 namespace {
@@ -250,6 +251,7 @@ SDL_Texture* DrawingCache::Upload(Job& job) {
             SDL_UpdateTexture(e.tex, nullptr, job.raster.px.data(), job.raster.w * 4);
             SDL_SetTextureBlendMode(e.tex, SDL_BLENDMODE_BLEND);
             SDL_SetTextureScaleMode(e.tex, SDL_ScaleModeLinear);
+            RenderContext::Tag(e.tex);
         }
     } else if (job.source->ok) {
         LogWarning("drawing could not be rasterised: " + *job.path + " (" + job.error + ")");

@@ -52,6 +52,7 @@ public:
     static int Bucket(int px);
 
     void NextFrame() { ++frame_; }
+    void SetFrame(uint64_t frame) { frame_ = frame; }  // drawing a past frame again (tests)
     uint64_t frame() const { return frame_; }
     void Trim(int idleFrames);  // unloads what was not drawn for that many frames
     void UnloadUnused() { Trim(0); }

@@ -73,6 +73,8 @@ bool Label::LocalBounds(Vector2& center, Vector2& sz) const {
 }
 
 bool Label::PutLook(Look& look) const {
+    // Its size follows its text: laid out first, so a new text changes the look once, not twice.
+    const_cast<Label*>(this)->Relayout();
     PutWidget(look);
     look.Put(text_);
     look.Put(fontSize);
@@ -151,6 +153,7 @@ void Label::Draw(RenderContext& ctx) {
             }
             tex_ = SDL_CreateTextureFromSurface(ctx.renderer(), surf);
             if (tex_) SDL_SetTextureBlendMode(tex_, SDL_BLENDMODE_BLEND);
+            RenderContext::Tag(tex_);
             texW_ = w;
             texH_ = h;
             SDL_FreeSurface(surf);

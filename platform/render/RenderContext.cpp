@@ -15,7 +15,83 @@ namespace {
 SDL_Color ToSDL(Color c) {
     return SDL_Color{c.R8(), c.G8(), c.B8(), c.A8()};
 }
+
+template <class T>
+void Put(std::string& out, const T& v) {
+    out.append(reinterpret_cast<const char*>(&v), sizeof v);
+}
+
+// A rectangle as the software renderer keeps it: each number cut to a whole pixel (toward zero), as
+// SDL does when it queues a copy or a fill; other renderers get the numbers as they are.
+void PutRect(std::string& out, const SDL_FRect& r, bool software) {
+    if (software && r.w >= 1 && r.h >= 1) {
+        int q[4] = {static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.w),
+                    static_cast<int>(r.h)};
+        Put(out, q);
+    } else {
+        Put(out, r);
+    }
+}
+
+uintptr_t g_serial = 0;
 }  // namespace
+
+void RenderContext::Tag(SDL_Texture* tex) {
+    if (tex) SDL_SetTextureUserData(tex, reinterpret_cast<void*>(++g_serial));
+}
+
+void RenderContext::Record(DrawRecord* rec, bool draw) {
+    rec_ = rec;
+    recDraw_ = draw;
+}
+
+void RenderContext::SetOuterClip(const int* xywh) {
+    outer_ = xywh != nullptr;
+    if (xywh) std::copy(xywh, xywh + 4, outerRect_);
+}
+
+void RenderContext::ApplyClip() {
+    if (!renderer_ || !Issue()) return;
+    if (!state_.clipped && !outer_) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    SDL_Rect r{clipRect_[0], clipRect_[1], clipRect_[2], clipRect_[3]};
+    if (outer_) {
+        SDL_Rect o{outerRect_[0], outerRect_[1], outerRect_[2], outerRect_[3]};
+        if (state_.clipped) {
+            if (!SDL_IntersectRect(&r, &o, &r)) r = SDL_Rect{-2, -2, 1, 1};
+        } else {
+            r = o;
+        }
+    }
+    SDL_RenderSetClipRect(renderer_, &r);
+}
+
+// Grows the record's bounds by a primitive's box (SDL pixels), cut to the drawable's clip.
+void RenderContext::Touch(float x0, float y0, float x1, float y1, int margin) {
+    if (!rec_) return;
+    int a = static_cast<int>(std::floor(x0)) - margin, b = static_cast<int>(std::floor(y0)) - margin;
+    int c = static_cast<int>(std::ceil(x1)) + margin, d = static_cast<int>(std::ceil(y1)) + margin;
+    if (state_.clipped) {
+        a = std::max(a, clipRect_[0]);
+        b = std::max(b, clipRect_[1]);
+        c = std::min(c, clipRect_[0] + clipRect_[2]);
+        d = std::min(d, clipRect_[1] + clipRect_[3]);
+    }
+    if (c <= a || d <= b) return;
+    if (rec_->empty()) {
+        rec_->x0 = a;
+        rec_->y0 = b;
+        rec_->x1 = c;
+        rec_->y1 = d;
+        return;
+    }
+    rec_->x0 = std::min(rec_->x0, a);
+    rec_->y0 = std::min(rec_->y0, b);
+    rec_->x1 = std::max(rec_->x1, c);
+    rec_->y1 = std::max(rec_->y1, d);
+}
 
 RenderContext::~RenderContext() {
     ReleaseTextures();
@@ -29,20 +105,28 @@ void RenderContext::ReleaseTextures() {
 void RenderContext::Begin(const WalkState& state) {
     state_ = state;
     scale_ = SpaceScale(state.space);
-    if (!renderer_) return;
     if (state.clipped) {
         Vector2 tl = Screen::ToSDL({state.clip.x, state.clip.y + state.clip.h});
         SDL_Rect r{static_cast<int>(std::floor(tl.x)), static_cast<int>(std::floor(tl.y)),
                    static_cast<int>(std::ceil(state.clip.w)), static_cast<int>(std::ceil(state.clip.h))};
         if (r.w <= 0 || r.h <= 0) r = SDL_Rect{-2, -2, 1, 1};  // fully clipped
-        SDL_RenderSetClipRect(renderer_, &r);
-    } else {
-        SDL_RenderSetClipRect(renderer_, nullptr);
+        clipRect_[0] = r.x;
+        clipRect_[1] = r.y;
+        clipRect_[2] = r.w;
+        clipRect_[3] = r.h;
+        if (rec_) Put(rec_->stream, clipRect_);
     }
+    ApplyClip();
 }
 
 void RenderContext::End() {
-    if (renderer_ && state_.clipped) SDL_RenderSetClipRect(renderer_, nullptr);
+    if (!renderer_ || !Issue() || !state_.clipped) return;
+    if (outer_) {
+        SDL_Rect o{outerRect_[0], outerRect_[1], outerRect_[2], outerRect_[3]};
+        SDL_RenderSetClipRect(renderer_, &o);
+    } else {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+    }
 }
 
 Vector2 RenderContext::ToScreen(Vector3 p) const {
@@ -60,10 +144,17 @@ void RenderContext::FillRect(Vector2 center, Vector2 size, float angleDeg, Color
     if (c.a <= 0) return;
     Vector2 p = Screen::ToSDL(ToScreen(center));
     Vector2 h = size * (0.5f * scale_);
-    ++drawCalls_;
     if (std::fabs(angleDeg) < 0.01f) {
-        SDL_SetRenderDrawColor(renderer_, c.R8(), c.G8(), c.B8(), c.A8());
         SDL_FRect r{p.x - h.x, p.y - h.y, h.x * 2, h.y * 2};
+        if (rec_) {
+            rec_->stream += 'R';
+            Put(rec_->stream, ToSDL(c));
+            PutRect(rec_->stream, r, software_);
+            Touch(r.x, r.y, r.x + r.w, r.y + r.h, 1);
+        }
+        if (!Issue()) return;
+        ++drawCalls_;
+        SDL_SetRenderDrawColor(renderer_, c.R8(), c.G8(), c.B8(), c.A8());
         SDL_RenderFillRectF(renderer_, &r);
         return;
     }
@@ -79,7 +170,27 @@ void RenderContext::FillRect(Vector2 center, Vector2 size, float angleDeg, Color
         v[i].tex_coord = {0, 0};
     }
     const int idx[6] = {0, 1, 2, 0, 2, 3};
+    RecordGeometry(v, 4, idx, 6);
+    if (!Issue()) return;
+    ++drawCalls_;
     SDL_RenderGeometry(renderer_, nullptr, v, 4, idx, 6);
+}
+
+// Triangles keep their exact corners in a record: the rasteriser's own rounding is not assumed.
+void RenderContext::RecordGeometry(const SDL_Vertex* v, int count, const int* idx, int indexCount) {
+    if (!rec_ || count <= 0) return;
+    rec_->stream += 'G';
+    Put(rec_->stream, count);
+    rec_->stream.append(reinterpret_cast<const char*>(v), sizeof(SDL_Vertex) * static_cast<size_t>(count));
+    rec_->stream.append(reinterpret_cast<const char*>(idx), sizeof(int) * static_cast<size_t>(indexCount));
+    float x0 = v[0].position.x, y0 = v[0].position.y, x1 = x0, y1 = y0;
+    for (int i = 1; i < count; ++i) {
+        x0 = std::min(x0, v[i].position.x);
+        y0 = std::min(y0, v[i].position.y);
+        x1 = std::max(x1, v[i].position.x);
+        y1 = std::max(y1, v[i].position.y);
+    }
+    Touch(x0, y0, x1, y1, 2);
 }
 
 void RenderContext::FillGeometry(const Vector2* points, const Color* colors, int count, const int* indices,
@@ -95,6 +206,8 @@ void RenderContext::FillGeometry(const Vector2* points, const Color* colors, int
     // Indices outside the vertices would read past them inside SDL: such a mesh is not drawn.
     for (int k = 0; k < indexCount; ++k)
         if (indices[k] < 0 || indices[k] >= count) return;
+    RecordGeometry(v.data(), count, indices, indexCount - indexCount % 3);
+    if (!Issue()) return;
     ++drawCalls_;
     SDL_RenderGeometry(renderer_, nullptr, v.data(), count, indices, indexCount - indexCount % 3);
 }
@@ -117,6 +230,7 @@ SDL_Texture* RenderContext::Disc(int d) {
     SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, s);
     SDL_FreeSurface(s);
     if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    Tag(t);
     discs_[d] = t;
     return t;
 }
@@ -141,6 +255,8 @@ void RenderContext::FillCircle(Vector2 center, float radius, Color c) {
             v[static_cast<size_t>(i) + 1] = {{p.x + r * std::cos(a), p.y + r * std::sin(a)}, col, {0, 0}};
             idx.insert(idx.end(), {0, i + 1, (i + 1) % n + 1});
         }
+        RecordGeometry(v.data(), static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()));
+        if (!Issue()) return;
         ++drawCalls_;
         SDL_RenderGeometry(renderer_, nullptr, v.data(), static_cast<int>(v.size()), idx.data(),
                            static_cast<int>(idx.size()));
@@ -164,11 +280,22 @@ void RenderContext::FillTexturePixels(const uint8_t rgba[4], Vector2 screenAt, V
     if (c.a <= 0 || px.x <= 0 || px.y <= 0) return;
     Vector2 p = Screen::ToSDL(screenAt);
     SDL_FRect dst{std::round(p.x - pivot.x * px.x), std::round(p.y - (1 - pivot.y) * px.y), px.x, px.y};
+    // Whole sizes, as an upright copy of a texture gets them.
+    if (dst.w >= 1) dst.w = std::round(dst.w);
+    if (dst.h >= 1) dst.h = std::round(dst.h);
     // The texture path multiplies each channel by the tint in whole steps of 1/255 (SDL's colour
     // and alpha modulation); the fill blends the same numbers the same way.
     auto mod = [](uint8_t v, uint8_t m) { return static_cast<uint8_t>(static_cast<unsigned>(v) * m / 255); };
-    SDL_SetRenderDrawColor(renderer_, mod(rgba[0], c.R8()), mod(rgba[1], c.G8()), mod(rgba[2], c.B8()),
-                           mod(rgba[3], c.A8()));
+    const SDL_Color fill{mod(rgba[0], c.R8()), mod(rgba[1], c.G8()), mod(rgba[2], c.B8()),
+                         mod(rgba[3], c.A8())};
+    if (rec_) {
+        rec_->stream += 'R';
+        Put(rec_->stream, fill);
+        PutRect(rec_->stream, dst, software_);
+        Touch(dst.x, dst.y, dst.x + dst.w, dst.y + dst.h, 1);
+    }
+    if (!Issue()) return;
+    SDL_SetRenderDrawColor(renderer_, fill.r, fill.g, fill.b, fill.a);
     ++drawCalls_;
     SDL_RenderFillRectF(renderer_, &dst);
 }
@@ -194,16 +321,71 @@ void RenderContext::DrawTexturePixels(SDL_Texture* tex, const TexRect* src, Vect
     SDL_FPoint centre{pivot.x * px.x, (1 - pivot.y) * px.y};
     SDL_FRect dst{p.x - centre.x, p.y - centre.y, px.x, px.y};
     // Pixel-exact quads snap to whole pixels so 1:1 rasterised drawings and text stay sharp.
-    if (std::fabs(angleDeg) < 0.01f) {
+    const bool upright = std::fabs(angleDeg) < 0.01f;
+    if (upright) {
         dst.x = std::round(dst.x);
         dst.y = std::round(dst.y);
+        // Whole sizes too: a drawing rasterised at its rounded size is copied 1:1, not squeezed by
+        // the pixel SDL would cut off (a plain copy is also about three times cheaper in software).
+        if (dst.w >= 1) dst.w = std::round(dst.w);
+        if (dst.h >= 1) dst.h = std::round(dst.h);
     }
+    if (rec_) RecordTexture(tex, src, dst, centre, upright ? 0 : angleDeg, flip, c);
+    if (!Issue()) return;
     SDL_SetTextureColorMod(tex, c.R8(), c.G8(), c.B8());
     SDL_SetTextureAlphaMod(tex, c.A8());
     SDL_Rect s;
     if (src) s = SDL_Rect{src->x, src->y, src->w, src->h};
     ++drawCalls_;
     SDL_RenderCopyExF(renderer_, tex, src ? &s : nullptr, &dst, -angleDeg, &centre, flip);
+}
+
+// A copy of a texture: which texture (its address and number), what part, how tinted, where and how
+// turned. Upright copies do not depend on the centre; turned ones keep it and the angle exactly.
+void RenderContext::RecordTexture(SDL_Texture* tex, const TexRect* src, const SDL_FRect& dst,
+                                  const SDL_FPoint& centre, float angleDeg, int flip, Color c) {
+    std::string& out = rec_->stream;
+    out += 'T';
+    Put(out, tex);
+    void* serial = SDL_GetTextureUserData(tex);
+    // An untagged texture may hold anything: it never reads as the same.
+    Put(out, serial ? reinterpret_cast<uintptr_t>(serial) : ++g_serial);
+    if (src)
+        Put(out, *src);
+    else
+        out += '-';
+    Put(out, ToSDL(c));
+    Put(out, flip);
+    PutRect(out, dst, software_);
+    int tw = 0, th = 0;
+    if (src) {
+        tw = src->w;
+        th = src->h;
+    } else {
+        SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+    }
+    if (tw != static_cast<int>(dst.w) || th != static_cast<int>(dst.h)) rec_->scaled = true;
+    if (angleDeg == 0) {
+        Touch(dst.x, dst.y, dst.x + dst.w, dst.y + dst.h, 1);
+        return;
+    }
+    Put(out, angleDeg);
+    Put(out, centre);
+    // The turned quad's corners, about the centre, as SDL turns it (clockwise on screen).
+    float a = -angleDeg * Mathf::Deg2Rad, cs = std::cos(a), sn = std::sin(a);
+    float ox = dst.x + centre.x, oy = dst.y + centre.y;
+    float xs[4] = {dst.x, dst.x + dst.w, dst.x + dst.w, dst.x},
+          ys[4] = {dst.y, dst.y, dst.y + dst.h, dst.y + dst.h};
+    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+    for (int i = 0; i < 4; ++i) {
+        float dx = xs[i] - ox, dy = ys[i] - oy;
+        float x = ox + dx * cs - dy * sn, y = oy + dx * sn + dy * cs;
+        x0 = std::min(x0, x);
+        y0 = std::min(y0, y);
+        x1 = std::max(x1, x);
+        y1 = std::max(y1, y);
+    }
+    Touch(x0, y0, x1, y1, 3);
 }
 
 }  // namespace bix

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <string>
 
 #include "platform/core/Color.h"
 #include "platform/core/Math.h"
@@ -9,6 +10,9 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Vertex;
+struct SDL_FRect;
+struct SDL_FPoint;
 
 namespace bix {
 
@@ -17,6 +21,22 @@ class Transform;
 // Source rectangle of a texture, in texture pixels.
 struct TexRect {
     int x = 0, y = 0, w = 0, h = 0;
+};
+
+// What a drawable issued while it drew: its primitives as the screen receives them (see
+// RenderContext::Record) and the screen pixels they may touch, in SDL's top-left pixels.
+struct DrawRecord {
+    std::string stream;
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // x1 <= x0: it drew nothing
+    // A copy scaled on the way: SDL samples it from where a clip cuts it, so a redraw must not cut it
+    // anywhere its full drawing would not be cut.
+    bool scaled = false;
+    bool empty() const { return x1 <= x0 || y1 <= y0; }
+    void Clear() {
+        stream.clear();
+        x0 = y0 = x1 = y1 = 0;
+        scaled = false;
+    }
 };
 
 // Drawing primitives for one drawable: positions and sizes are in that drawable's space (world units
@@ -60,9 +80,30 @@ public:
     int drawCalls() const { return drawCalls_; }
     void ReleaseTextures();
 
+    // While a record is set, every primitive is written to it as the screen receives it (in the
+    // software renderer the whole pixels SDL itself rounds to, so two records agree exactly when the
+    // pixels they give do), with the pixels it may touch; with draw false nothing reaches the screen.
+    void Record(DrawRecord* rec, bool draw);
+    // The one part of the screen a frame redraws (null: all of it); every clip is cut to it.
+    void SetOuterClip(const int* xywh);
+    // Rounds to whole pixels as the software renderer does, so a record sees what the screen gets.
+    void SetSoftware(bool software) { software_ = software; }
+    // Gives a texture its own number, so a record tells it from a later texture at the same address.
+    static void Tag(SDL_Texture* tex);
+
 private:
     SDL_Texture* Disc(int diameter);
+    bool Issue() const { return !rec_ || recDraw_; }
+    void RecordGeometry(const SDL_Vertex* v, int count, const int* idx, int indexCount);
+    void RecordTexture(SDL_Texture* tex, const TexRect* src, const SDL_FRect& dst, const SDL_FPoint& centre,
+                       float angleDeg, int flip, Color c);
+    void Touch(float x0, float y0, float x1, float y1, int margin);
+    void ApplyClip();
     SDL_Renderer* renderer_;
+    DrawRecord* rec_ = nullptr;
+    bool recDraw_ = true, software_ = false, outer_ = false;
+    int outerRect_[4] = {0, 0, 0, 0};
+    int clipRect_[4] = {0, 0, 0, 0};  // the drawable's clip in SDL pixels, when clipped
     WalkState state_;
     float scale_ = 1;
     int drawCalls_ = 0;

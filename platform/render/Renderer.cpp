@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "platform/app/Engine.h"
 #include "platform/core/Paths.h"
@@ -41,6 +42,9 @@ void Renderer::Start(Engine& e) {
     fonts_ = std::make_unique<FontCache>();
     SDL_RendererInfo info{};
     targets_ = r && SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_TARGETTEXTURE);
+    // The software renderer draws into a surface that keeps its pixels from frame to frame.
+    software_ = r && (info.flags & SDL_RENDERER_SOFTWARE);
+    ctx_->SetSoftware(software_);
     // Composed pixels in the screen's own format, so copying them back converts nothing.
     SDL_Window* win = e.display().window();
     targetFormat_ = win ? SDL_GetWindowPixelFormat(win) : static_cast<uint32_t>(SDL_PIXELFORMAT_ARGB8888);
@@ -76,9 +80,10 @@ void Renderer::Prefetch(const std::vector<Item>& items) {
     drawings_->Prefetch(wants);
 }
 
-// What one item shows: the drawable, its inherited state, its colour and order, where its transform
-// puts it, and its own look. False when the drawable cannot tell.
-bool Renderer::ItemLook(const Item& item, Look& look) {
+// What one item shows: the drawable, its inherited state, its colour and order, its own look and
+// where its transform puts it. base gets the look without the placement. False when the drawable
+// cannot tell.
+bool Renderer::ItemLook(const Item& item, Look& look, std::string& base) {
     Drawable& d = *item.drawable;
     const WalkState& st = item.state;
     look.Put(&d);
@@ -89,18 +94,20 @@ bool Renderer::ItemLook(const Item& item, Look& look) {
     look.Put(d.color);
     look.Put(d.sortingLayer);
     look.Put(d.sortingOrder);
-    // Where the object's unit square lands: position, rotation and scale, all of its parents'.
-    const Transform& t = d.transform();
-    look.Put(t.TransformPoint({0, 0, 0}));
-    look.Put(t.TransformPoint({1, 0, 0}));
-    look.Put(t.TransformPoint({0, 1, 0}));
     // A sprite settles its raster size (steps while it moves, exact once still) even on a frame
     // that is not drawn, so a resting screen still gets its sharp raster.
     if (auto* s = dynamic_cast<Sprite*>(&d)) {
         int w = 0, h = 0;
         s->Want(SpaceScale(st.space), st.space == Space::UI, *drawings_, w, h);
     }
-    return d.PutLook(look);
+    bool known = d.PutLook(look);
+    base = look.bytes();
+    // Where the object's unit square lands: position, rotation and scale, all of its parents'.
+    const Transform& t = d.transform();
+    look.Put(t.TransformPoint({0, 0, 0}));
+    look.Put(t.TransformPoint({1, 0, 0}));
+    look.Put(t.TransformPoint({0, 1, 0}));
+    return known;
 }
 
 // The clear colour, the screen and the camera: a change of any redraws everything.
@@ -124,18 +131,202 @@ void Renderer::Prepare() {
     prepared_ = Collect();
     preparedFrame_ = drawings_ ? drawings_->frame() : 0;
     looks_.resize(prepared_.size());
+    bases_.resize(prepared_.size());
     known_.assign(prepared_.size(), true);
     Look look;
     for (size_t i = 0; i < prepared_.size(); ++i) {
         look.Clear();
-        known_[i] = ItemLook(prepared_[i], look);
+        known_[i] = ItemLook(prepared_[i], look, bases_[i]);
         looks_[i] = look.bytes();
     }
+    if (Redraws()) Diff();
+}
+
+bool Renderer::Redraws() const {
+    return redrawChanged && software_ && engine_ && engine_->restsWhenStill() && ctx_ && ctx_->renderer();
+}
+
+namespace {
+bool Overlap(int ax0, int ay0, int ax1, int ay1, int bx0, int by0, int bx1, int by1) {
+    return ax0 < bx1 && bx0 < ax1 && ay0 < by1 && by0 < ay1;
+}
+}  // namespace
+
+// Compares the prepared frame with the one on screen, item by item. An item whose look held shows
+// the same pixels. One whose look changed is drawn into a record only (nothing reaches the screen):
+// if what it would draw is what it drew, its pixels held too (a slow animation moves a drawing less
+// than a pixel on most frames). Where pixels changed (an item's old and new place, an item that came
+// or went) the frame redraws; a copy that SDL scales is never cut by a redrawn rectangle, since SDL
+// samples a cut copy from where it is cut. A frame whose items changed order, whose screen or camera
+// changed, or whose changes cover most of the screen is drawn whole.
+void Renderer::Diff() {
+    constexpr size_t kNone = static_cast<size_t>(-1);
+    const size_t n = prepared_.size();
+    nextHead_ = HeadLook();
+    int W = 0, H = 0;
+    SDL_GetRendererOutputSize(ctx_->renderer(), &W, &H);
+    bool whole = whole_ || !shownValid_ || nextHead_ != shownHead_;
+    std::unordered_map<const Drawable*, size_t> old;
+    old.reserve(shown_.size());
+    for (size_t j = 0; j < shown_.size(); ++j) old.emplace(shown_[j].drawable, j);
+    std::vector<char> kept(shown_.size(), 0);
+    next_.resize(n);
+    dirty_.clear();
+    // Where pixels changed, on the screen: a change off it (a page out of view) changes none.
+    bool changed = whole;
+    auto add = [&](const DrawRecord& r) {
+        if (r.empty()) return;
+        Rect d{std::max(r.x0, 0), std::max(r.y0, 0), std::min(r.x1, W), std::min(r.y1, H)};
+        if (d.x1 <= d.x0 || d.y1 <= d.y0) return;
+        dirty_.push_back(d);
+        changed = true;
+    };
+    std::vector<std::pair<size_t, size_t>> fresh;  // items to record, with their place on screen
+    size_t last = kNone;
+    bool ordered = true;
+    for (size_t i = 0; i < n; ++i) {
+        Shown& sh = next_[i];
+        sh.drawable = prepared_[i].drawable;
+        sh.known = known_[i];
+        sh.look = looks_[i];
+        size_t j = kNone;
+        if (auto it = old.find(sh.drawable); it != old.end()) {
+            j = it->second;
+            kept[j] = 1;
+            if (last != kNone && j < last) ordered = false;
+            last = j;
+            const Shown& o = shown_[j];
+            if (sh.known && o.known && o.look == sh.look) {
+                sh.pixels = o.pixels;
+                sh.rec = o.rec;
+                continue;
+            }
+        }
+        fresh.emplace_back(i, j);
+    }
+    if (fresh.size() > 1) {
+        std::vector<Item> wanted;
+        for (auto [i, j] : fresh) wanted.push_back(prepared_[i]);
+        Prefetch(wanted);
+    }
+    for (auto [i, j] : fresh) {
+        Shown& sh = next_[i];
+        sh.rec.Clear();
+        ctx_->Record(&sh.rec, false);
+        DrawItem(prepared_[i]);
+        ctx_->Record(nullptr, true);
+        sh.pixels = bases_[i];
+        sh.pixels += sh.rec.stream;
+        // One that cannot tell what it shows may draw anywhere: the frame is drawn whole.
+        if (!sh.known) whole = true;
+        if (j != kNone && sh.known && shown_[j].known && shown_[j].pixels == sh.pixels) continue;
+        add(sh.rec);
+        if (j != kNone) add(shown_[j].rec);
+    }
+    for (size_t j = 0; j < shown_.size(); ++j)
+        if (!kept[j]) add(shown_[j].rec);
+    if (!ordered) whole = true;
+    // Rectangles that overlap become one, and one that cuts a scaled copy grows to hold it whole.
+    for (bool grew = true; grew && !whole;) {
+        grew = false;
+        for (size_t a = 0; a < dirty_.size(); ++a)
+            for (size_t b = a + 1; b < dirty_.size(); ++b) {
+                Rect& p = dirty_[a];
+                const Rect& q = dirty_[b];
+                if (!Overlap(p.x0, p.y0, p.x1, p.y1, q.x0, q.y0, q.x1, q.y1)) continue;
+                p = {std::min(p.x0, q.x0), std::min(p.y0, q.y0), std::max(p.x1, q.x1), std::max(p.y1, q.y1)};
+                dirty_.erase(dirty_.begin() + static_cast<long>(b));
+                grew = true;
+                b = a;
+            }
+        for (const Shown& sh : next_) {
+            const DrawRecord& r = sh.rec;
+            if (!r.scaled || r.empty()) continue;
+            for (Rect& p : dirty_) {
+                if (!Overlap(p.x0, p.y0, p.x1, p.y1, r.x0, r.y0, r.x1, r.y1)) continue;
+                Rect u{std::min(p.x0, std::max(r.x0, 0)), std::min(p.y0, std::max(r.y0, 0)),
+                       std::max(p.x1, std::min(r.x1, W)), std::max(p.y1, std::min(r.y1, H))};
+                if (u.x0 != p.x0 || u.y0 != p.y0 || u.x1 != p.x1 || u.y1 != p.y1) {
+                    p = u;
+                    grew = true;
+                }
+            }
+        }
+        if (dirty_.size() > 12) whole = true;
+    }
+    long area = 0;
+    for (const Rect& p : dirty_) area += static_cast<long>(p.x1 - p.x0) * (p.y1 - p.y0);
+    // Past about half the screen, the rectangles cost about what the whole frame does.
+    if (area * 2 > static_cast<long>(W) * H) whole = true;
+    changed = changed || whole;
+    wholeFrame_ = whole;
+    changed_ = changed;
+    pending_ = changed;
+    // A frame that gives the same pixels is already on screen.
+    if (!changed) {
+        shown_.swap(next_);
+        shownHead_ = nextHead_;
+        if (verifyRedraws) Verify();
+    }
+}
+
+// Draws the prepared frame over the one on screen: whole, or only its changed rectangles, each
+// cleared and drawn by every item that reaches into it, cut to it.
+void Renderer::Redraw(const std::vector<Item>& items) {
+    SDL_Renderer* r = ctx_->renderer();
+    int W = 0, H = 0;
+    SDL_GetRendererOutputSize(r, &W, &H);
+    Color bg = Camera::main() ? Camera::main()->backgroundColor : Color(0, 0, 0, 1);
+    lastRedrawn_ = 0;
+    lastComposed_ = 0;
+    if (!pending_) return;  // nothing changed: the screen shows this frame already
+    if (wholeFrame_) {
+        SDL_RenderSetClipRect(r, nullptr);
+        SDL_SetRenderDrawColor(r, bg.R8(), bg.G8(), bg.B8(), 255);
+        SDL_RenderClear(r);
+        size_t first = composeStill ? DrawStillPrefix(items) : 0;
+        lastComposed_ = first;
+        for (size_t i = first; i < items.size(); ++i) DrawItem(items[i]);
+        lastRedrawn_ = static_cast<long>(W) * H;
+    } else {
+        for (const Rect& p : dirty_) {
+            int xywh[4] = {p.x0, p.y0, p.x1 - p.x0, p.y1 - p.y0};
+            SDL_Rect rect{xywh[0], xywh[1], xywh[2], xywh[3]};
+            ctx_->SetOuterClip(xywh);
+            SDL_RenderSetClipRect(r, &rect);
+            SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(r, bg.R8(), bg.G8(), bg.B8(), 255);
+            SDL_RenderFillRect(r, &rect);
+            SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+            for (size_t i = 0; i < items.size() && i < next_.size(); ++i) {
+                const DrawRecord& rec = next_[i].rec;
+                if (!rec.empty() && Overlap(rec.x0, rec.y0, rec.x1, rec.y1, p.x0, p.y0, p.x1, p.y1))
+                    DrawItem(items[i]);
+            }
+            lastRedrawn_ += static_cast<long>(xywh[2]) * xywh[3];
+        }
+        ctx_->SetOuterClip(nullptr);
+        SDL_RenderSetClipRect(r, nullptr);
+    }
+    shown_.swap(next_);
+    shownHead_ = nextHead_;
+    shownValid_ = true;
+    whole_ = false;
+    pending_ = false;
+    if (verifyRedraws) Verify();
+}
+
+void Renderer::OnEvent(const SDL_Event& e) {
+    // A window change may leave the screen's pixels anywhere: the next frame is drawn whole.
+    if (e.type == SDL_WINDOWEVENT || e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET)
+        whole_ = true;
 }
 
 bool Renderer::PutFrameLook(Look& look) {
     if (!drawings_) return true;
     Prepare();
+    // Redrawing what changed, the renderer itself tells whether any pixel would.
+    if (Redraws()) return !changed_;
     look.Put(HeadLook());
     bool known = true;
     for (size_t i = 0; i < prepared_.size(); ++i) {
@@ -219,6 +410,15 @@ void Renderer::Render() {
     std::vector<Item> items;
     items.swap(prepared_);
     preparedFrame_ = 0;
+    if (Redraws()) {
+        Redraw(items);
+        lastDrawCount_ = ctx_->drawCalls() - before;
+        return;
+    }
+    shownValid_ = false;  // drawn whole from the clear; what a redraw would keep is not tracked
+    int W = 0, H = 0;
+    SDL_GetRendererOutputSize(ctx_->renderer(), &W, &H);
+    lastRedrawn_ = static_cast<long>(W) * H;
     // A frame that shows several new drawings (a scene's first, a panel opening) makes them together.
     Prefetch(items);
     size_t first = composeStill ? DrawStillPrefix(items) : 0;
@@ -251,6 +451,45 @@ std::vector<uint32_t> Renderer::ReadFrame(int* width, int* height) const {
     }
     if (width) *width = px.empty() ? 0 : w;
     if (height) *height = px.empty() ? 0 : h;
+    return px;
+}
+
+std::vector<uint32_t> Renderer::ReadFrameDrawnWhole() {
+    return DrawWholeAside(true);
+}
+
+void Renderer::Verify() {
+    SDL_Renderer* r = ctx_->renderer();
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(r, &w, &h);
+    std::vector<uint32_t> screen(static_cast<size_t>(w) * static_cast<size_t>(h));
+    if (SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, screen.data(), w * 4) != 0) return;
+    ++verified_;
+    if (screen != DrawWholeAside(false)) ++mismatches_;
+}
+
+std::vector<uint32_t> Renderer::DrawWholeAside(bool pastFrame) {
+    std::vector<uint32_t> px;
+    SDL_Renderer* r = ctx_ ? ctx_->renderer() : nullptr;
+    int w = 0, h = 0;
+    if (!r || !targets_ || SDL_GetRendererOutputSize(r, &w, &h) != 0 || w <= 0 || h <= 0) return px;
+    SDL_Texture* tex = SDL_CreateTexture(r, targetFormat_, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!tex) return px;
+    if (SDL_SetRenderTarget(r, tex) == 0) {
+        Color bg = Camera::main() ? Camera::main()->backgroundColor : Color(0, 0, 0, 1);
+        SDL_RenderSetClipRect(r, nullptr);
+        SDL_SetRenderDrawColor(r, bg.R8(), bg.G8(), bg.B8(), 255);
+        SDL_RenderClear(r);
+        // As the last frame was drawn: sprites that count the frames they held still count none more.
+        const uint64_t frame = drawings_->frame();
+        if (pastFrame) drawings_->SetFrame(frame - 1);
+        for (const Item& item : Collect()) DrawItem(item);
+        drawings_->SetFrame(frame);
+        px.resize(static_cast<size_t>(w) * static_cast<size_t>(h));
+        if (SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, px.data(), w * 4) != 0) px.clear();
+        SDL_SetRenderTarget(r, nullptr);
+    }
+    SDL_DestroyTexture(tex);
     return px;
 }
 

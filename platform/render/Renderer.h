@@ -6,6 +6,7 @@
 
 #include "platform/app/EngineModule.h"
 #include "platform/core/Color.h"
+#include "platform/render/RenderContext.h"
 #include "platform/render/SceneWalk.h"
 
 struct SDL_Texture;
@@ -32,6 +33,8 @@ public:
     bool PutFrameLook(Look& look) override;
     void EndFrame() override;
     void Shutdown() override;
+    void OnEvent(const SDL_Event& e) override;
+    bool KeepsLastFrame() const override { return Redraws(); }
 
     struct Item {
         Drawable* drawable;
@@ -47,6 +50,20 @@ public:
     // turn it off to compare.
     bool composeStill = true;
     size_t lastComposed() const { return lastComposed_; }  // items the last frame drew from it
+    // On a resting screen drawn by the software renderer (whose screen keeps its pixels), a frame
+    // redraws only the rectangles where something changed (see Diff); tests turn it off to compare.
+    bool redrawChanged = true;
+    // The world as it stands drawn whole from the clear into a texture aside, as the last frame drew
+    // it (called between frames), 0xAARRGGBB rows from the top, leaving the screen as it is: tests
+    // compare the screen with it. Empty without a display.
+    std::vector<uint32_t> ReadFrameDrawnWhole();
+    // Tests: every frame a redraw leaves on screen (drawn in part, or not drawn at all) is compared
+    // at once with the world drawn whole aside; mismatches counts those that differ.
+    bool verifyRedraws = false;
+    int redrawMismatches() const { return mismatches_; }
+    int redrawsVerified() const { return verified_; }
+    // Pixels the last drawn frame drew anew: the whole screen, or its changed rectangles.
+    long lastRedrawn() const { return lastRedrawn_; }
     // The colour of the last frame at a screen point (origin bottom-left); black without a display.
     Color ReadPixel(int x, int y) const;
     // The whole last frame, 0xAARRGGBB, rows from the top; empty without a display.
@@ -55,10 +72,35 @@ public:
 private:
     void Prefetch(const std::vector<Item>& items);
     void Prepare();  // collects this frame's items and their looks, once a frame
-    bool ItemLook(const Item& item, Look& look);
+    bool ItemLook(const Item& item, Look& look, std::string& base);
     std::string HeadLook() const;
     size_t DrawStillPrefix(const std::vector<Item>& items);
     void DrawItem(const Item& item);
+    bool Redraws() const;
+    void Diff();
+    void Redraw(const std::vector<Item>& items);
+
+    // What each drawable of the frame on screen showed: its look, the pixels it gave (its look
+    // without its placement, plus what it drew), and where they went.
+    struct Shown {
+        const Drawable* drawable = nullptr;
+        std::string look, pixels;
+        DrawRecord rec;
+        bool known = true;
+    };
+    struct Rect {
+        int x0, y0, x1, y1;
+    };
+    std::vector<std::string> bases_;  // per prepared item: its look without its placement
+    std::vector<Shown> shown_, next_;
+    std::vector<Rect> dirty_;  // where the prepared frame differs from the screen
+    std::string shownHead_, nextHead_;
+    bool shownValid_ = false, whole_ = false, wholeFrame_ = true, changed_ = true, pending_ = false;
+    bool software_ = false;
+    long lastRedrawn_ = 0;
+    int mismatches_ = 0, verified_ = 0;
+    std::vector<uint32_t> DrawWholeAside(bool pastFrame);
+    void Verify();
 
     std::vector<Item> prepared_;
     std::vector<std::string> looks_;  // per prepared item

@@ -39,6 +39,7 @@ protected:
         o.height = 480;
         o.seed = 3;
         o.drawEveryFrame = drawEveryFrame_;
+        if (restWhenStill_) o.restWhenStill = true;
         engine_ = std::make_unique<Engine>(o);
         GameObject& vore = World::Get().CreatePersistent("Vore");
         bix = &vore.Add<Bix>(ProfileSetup::Load());
@@ -70,6 +71,7 @@ protected:
         return id;
     }
     bool drawEveryFrame_ = false;  // a fixture that looks at the pictures sets it before SetUp
+    bool restWhenStill_ = false;   // as a window does: still frames are skipped, changes redrawn in part
     void SetLevel(int level) {
         bix->level = level;
         for (auto& g : bix->tha_games) g.isUnlocked = g.unlockLevel <= level;
