@@ -7,6 +7,8 @@
 #include "core/ui/LookRig.h"
 #include "core/ui/SoonNotice.h"
 #include "core/ui/pop.h"
+#include "home/beans/BeanPot.h"
+#include "home/beans/BeanRules.h"
 #include "home/homepage/BlogPop.h"
 #include "home/homepage/GiftPop.h"
 #include "home/homepage/HomeController.h"
@@ -60,6 +62,61 @@ GameObject& BeanButton(Transform& parent, const char* name, const char* art, Hom
     GameObject& go = Node(name, parent, {0, 0});
     Art(go, std::string("Menu/Home/") + art + ".svg", {230, 230}, 62, L);
     if (method) Clickable(go, {240, 240}, 66, L, home, method);
+    return go;
+}
+
+// The growing bean: the pot by stage, the bean's badge, the countdown, the ripe badge and the tooltip.
+GameObject& BeanCorner(Transform& parent, HomeController& home) {
+    const int L = MenuPager::kLayer;
+    GameObject& go = Node("Surprise", parent, {0, 0});
+    auto& pot = go.Add<BeanPot>();
+    GameObject& plant = Node("Plant", go.transform(), {0, 0});
+    for (int i = 0; i < BeanRules::kStages; ++i) {
+        GameObject& stage = Node("Stage" + std::to_string(i), plant.transform(), {0, 10});
+        Art(stage, "Menu/Home/Beans/pot_" + std::to_string(i) + ".svg", {232, 290}, 62, L);
+        pot.stages.push_back(stage);
+    }
+    pot.bean_art = Art(Node("Bean", go.transform(), {-80, 90}), BeanRules::TierOf(0)->art, {70, 70}, 64, L);
+    GameObject& count = Node("Countdown", go.transform(), {0, -125});
+    Sprite& pill = Art(count, "ui/button.svg", {190, 64}, 63, L);
+    pill.preserveAspect = false;
+    pill.sliceBorder = 30;
+    pill.color = Color::FromHex("#8E5BD9");
+    pot.label =
+        FitIn(Shadowed(Text(Node("Label", count.transform(), {0, 3}), "", 32, Color::white(), 64, L, true)),
+              170, 44);
+    pot.countdown_obj = count;
+    GameObject& open = Node("Open", go.transform(), {0, -125});
+    Sprite& openPill = Art(open, "ui/button.svg", {210, 64}, 63, L);
+    openPill.preserveAspect = false;
+    openPill.sliceBorder = 30;
+    openPill.color = Color::FromHex("#FF5C8A");
+    FitIn(Shadowed(Term(Node("Label", open.transform(), {0, 3}), "Beans/open_me", 32, Color::white(), 64, L,
+                        true)),
+          190, 44);
+    Art(Node("Badge", open.transform(), {80, 190}), "Menu/Home/Beans/ripe_badge.svg", {64, 64}, 65, L);
+    open.SetActive(false);
+    pot.open_obj = open;
+    auto& wobble = go.Add<TweenScale>();
+    wobble.from = Vector3::one();
+    wobble.to = Vector3(1.06f, 1.06f, 1);
+    wobble.duration = 0.5f;
+    wobble.style = TweenStyle::PingPong;
+    wobble.curve = AnimationCurve::EaseInOut();
+    wobble.set_enabled(false);
+    pot.wobble = wobble;
+    GameObject& tip = Node("Tip", go.transform(), {-150, 200});
+    Art(tip, "Menu/Home/Beans/tip.svg", {420, 150}, 68, L);
+    pot.tooltip_txt = FitIn(Text(Node("Text", tip.transform(), {0, 12}), "", 30, kInk, 69, L, true), 370, 80);
+    tip.SetActive(false);
+    pot.tooltip = tip;
+    auto& add = plant.Add<TweenScale>();
+    add.from = Vector3(0.6f, 0.6f, 1);
+    add.to = Vector3::one();
+    add.duration = 0.4f;
+    add.curve = AnimationCurve::EaseOut();
+    pot.add_anim = add;
+    Clickable(go, {240, 300}, 66, L, home, "SurpriseIn");
     return go;
 }
 
@@ -184,11 +241,11 @@ GameObject& HomePage::Build(Transform& page, MenuController& menu) {
     GameObject& beans = Node("SpinBix", p, {370, -590});
     home.SpinBix_btns = beans;
     home.spinbix_btns = beans;
-    home.flower_pot = BeanButton(beans.transform(), "Pot", "pot", home, nullptr);
-    home.flower_pot->transform().localPosition = Vector3(0, -10, 0);
+    // The flower pot lives in the growing bean's corner (BeanPot); this node only keeps its place.
+    home.flower_pot = Node("Pot", beans.transform(), {0, -10});
     home.roulette_btn = BeanButton(beans.transform(), "Roulette", "roulette", home, "BringThyRoulette");
     home.roulette_btn->transform().localPosition = Vector3(0, 10, 0);
-    home.surprise_btn = BeanButton(beans.transform(), "Surprise", "surprise", home, "SurpriseIn");
+    home.surprise_btn = BeanCorner(beans.transform(), home);
     home.surprise_btn->SetActive(false);
     home.firstSpin = BeanButton(beans.transform(), "FirstSpin", "first_spin", home, "BringThyRoulette");
     auto& beckon = home.firstSpin->Add<TweenScale>();

@@ -391,6 +391,28 @@ void Bix::GetSpinBixItem(int tipo, int idx, int zanuis_, const std::string& prod
     remote_->GetFreeItem(tipo, idx, zanuis_, producto);
 }
 
+bool Bix::OwnGrantedItem(int tipo, int idx) {
+    static constexpr const char* kProducts[] = {"Color_cuerpo", "Color_mancha1", "Color_mancha2",
+                                                "Pelo",         "Ropa",          "Cabeza",
+                                                "Disfraz",      "Item",          "Isla"};
+    if (tipo < 0 || tipo >= kInventoryCategories) return false;
+    std::vector<AvatarItem>* stock = StockByProduct(kProducts[tipo]);
+    if (stock) {
+        auto it =
+            std::find_if(stock->begin(), stock->end(), [&](const AvatarItem& i) { return i.idx == idx; });
+        if (it != stock->end() && it->owned) return false;
+        if (it != stock->end()) it->owned = true;
+    }
+    remote_->ItemGranted(tipo, idx, kProducts[tipo]);
+    return true;
+}
+
+void Bix::AddGrantedShield(float seconds) {
+    if (seconds <= 0) return;
+    add_shield(seconds);
+    if (auto* t = TimeController::_TimeController.get()) t->McFly("escudos", seconds);
+}
+
 void Bix::ComprobarMonedero() {
     remote_->GetFirstData();
 }

@@ -147,6 +147,10 @@ public:
     // Look and wardrobe.
     void ActualizarAvatar();
     void GetSpinBixItem(int tipo, int idx, int zanuis, const std::string& producto);
+    // What the data service granted on its own (a bean's prize, a redeemed code), applied here without
+    // asking it again: an item owned (false when it was already), shield seconds added.
+    bool OwnGrantedItem(int tipo, int idx);
+    void AddGrantedShield(float seconds);
     void ComprobarMonedero();
 
     // The one-second step.

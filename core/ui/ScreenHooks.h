@@ -13,6 +13,10 @@ struct ScreenHooks {
     std::function<void(bool)> homeSetColliderOnPopup;
     std::function<void()> homeShowHidden;
     std::function<void()> homeLogrosPop;
+    // Home page: a bean was planted (the roulette closes, the pot takes it); a pot's prize was
+    // harvested (the roulette comes back).
+    std::function<void()> homeBeanPlanted;
+    std::function<void()> homeBeanHarvested;
     // Home page: back from the rankings view to the profile view (a locked dock button's notice).
     std::function<void()> homeRankingsOut;
     // Top bar: slide out of view (the app back after a long absence); show every part of it again and

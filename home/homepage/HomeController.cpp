@@ -11,6 +11,8 @@
 #include "core/ui/TopUI.h"
 #include "core/ui/UnusedAssets.h"
 #include "core/ui/pop.h"
+#include "home/beans/BeanPot.h"
+#include "home/beans/BeanRoulette.h"
 #include "home/homepage/BlogPop.h"
 #include "home/homepage/Notifications.h"
 #include "home/menu/BottomButts.h"
@@ -136,6 +138,12 @@ void HomeController::Awake() {
     hooks.homePlayMusic = [] {
         if (_home) _home->PlayBGmusic();
     };
+    hooks.homeBeanPlanted = [] {
+        if (_home) _home->BeanPlanted();
+    };
+    hooks.homeBeanHarvested = [] {
+        if (_home) _home->ShowBeanCorner();
+    };
 }
 
 void HomeController::OnDestroy() {
@@ -150,6 +158,8 @@ void HomeController::OnDestroy() {
     hooks.tutoOpenWardrobe = nullptr;
     hooks.homeUpdateName = nullptr;
     hooks.homePlayMusic = nullptr;
+    hooks.homeBeanPlanted = nullptr;
+    hooks.homeBeanHarvested = nullptr;
     _home.reset();
     if (IslandBackdrop::_home.get() == this) IslandBackdrop::_home.reset();
 }
@@ -188,7 +198,10 @@ void HomeController::ShowBeanCorner() {
     Bix* b = Profile();
     const int bean = b ? b->get_habichuela() : -1;
     const Logro* firstSpinDone = Logros::_o ? Logros::_o->Find(1) : nullptr;
-    if (firstSpinDone && firstSpinDone->interacciones > 0) {
+    // A spin is known by achievement 1 when the list has it, else by the roulette's own mark.
+    const bool spun =
+        (firstSpinDone && firstSpinDone->interacciones > 0) || Prefs::GetInt(BeanRoulette::kSpunKey) > 0;
+    if (bean >= 0 || spun) {
         SetActive(firstSpin, false);
         SetActive(roulette_btn, bean < 0);
         SetActive(surprise_btn, bean >= 0);
@@ -505,12 +518,23 @@ void HomeController::LogoOut() {
 void HomeController::BringThyRoulette() {
     if (Blocked()) return;
     if (Profile() && Profile()->get_habichuela() >= 0) return;
-    SoonNotice::Open("Home/roulette");
+    if (!OpenHosted(BeanRoulette::kPrefab, 0)) SoonNotice::Open("Home/roulette");
 }
 
 void HomeController::SurpriseIn() {
     if (Blocked()) return;
+    if (GameObject* pot = surprise_btn.get())
+        if (auto* counter = pot->GetComponent<BeanPot>()) {
+            counter->Click();
+            return;
+        }
     SoonNotice::Open("Home/bean");
+}
+
+void HomeController::BeanPlanted() {
+    ShowBeanCorner();
+    if (GameObject* pot = surprise_btn.get())
+        if (auto* counter = pot->GetComponent<BeanPot>()) counter->Add();
 }
 
 }  // namespace bix

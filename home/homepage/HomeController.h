@@ -76,6 +76,7 @@ public:
     void LogoOut();
     void BringThyRoulette();
     void SurpriseIn();
+    void BeanPlanted();  // the roulette planted a bean: the pot shows it growing
     void BlogIn();
     void BlogPopIn();
     void UpdateName();
