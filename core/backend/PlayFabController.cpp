@@ -398,6 +398,25 @@ void PlayFabController::SolicitaCodigoVelto() {
     ClaimCode("claimVeltoCode", nullptr);
 }
 
+void PlayFabController::CanjeaCodigoVelto(int idUser) {
+    if (pfCharId.empty()) {
+        Later([] { OnCodigoCanjeado.Raise(false, kNoLogin, CodeGrant{}); });
+        return;
+    }
+    RunScript("claimVeltoCode", json{{"idUser", idUser}}, [](BackendReply r) {
+        const json* result = r.ok ? FunctionResult(r) : nullptr;
+        auto flag = result ? CodigoVeltoResult::FromJson(*result) : std::nullopt;
+        std::optional<CodeGrant> grant;
+        if (flag && flag->returnValue && result->contains("premio"))
+            grant = CodeGrant::FromJson((*result)["premio"]);
+        if (!grant) {
+            OnCodigoCanjeado.Raise(false, r.ok ? "" : r.errorMessage, CodeGrant{});
+            return;
+        }
+        OnCodigoCanjeado.Raise(true, "", *grant);
+    });
+}
+
 void PlayFabController::ReclamaCodigoProducto(const std::string& productCode) {
     if (pfEntityId.empty()) {
         Later([] { OnCodigoComprobado.Raise(false); });
@@ -408,22 +427,33 @@ void PlayFabController::ReclamaCodigoProducto(const std::string& productCode) {
 
 void PlayFabController::RegistraCodigoProducto(const std::string& productCode, int idUser) {
     if (pfEntityId.empty()) {
-        Later([productCode] { OnRegistroCodigo.Raise(false, kNoLogin, productCode); });
+        Later([productCode] {
+            OnRegistroCodigo.Raise(false, kNoLogin, productCode);
+            OnCodigoCanjeado.Raise(false, kNoLogin, CodeGrant{});
+        });
         return;
     }
     RunFunction("RegistroCodigo", json{{"idUser", idUser}, {"codigo", productCode}},
                 [productCode](BackendReply r) {
                     if (!r.ok) {
                         OnRegistroCodigo.Raise(false, r.errorMessage, productCode);
+                        OnCodigoCanjeado.Raise(false, r.errorMessage, CodeGrant{});
                         return;
                     }
                     const json* result = FunctionResult(r);
                     auto answer = result ? RegistroCodigoResult::FromJson(*result) : std::nullopt;
                     if (!answer) {
                         OnRegistroCodigo.Raise(false, "Respuesta no válida del servidor", productCode);
+                        OnCodigoCanjeado.Raise(false, "Respuesta no válida del servidor", CodeGrant{});
                         return;
                     }
                     OnRegistroCodigo.Raise(answer->exito, answer->mensaje, answer->codigo);
+                    // Accepted with nothing granted cannot be shown: it reads as refused.
+                    std::optional<CodeGrant> grant;
+                    if (answer->exito && result->contains("premio"))
+                        grant = CodeGrant::FromJson((*result)["premio"]);
+                    OnCodigoCanjeado.Raise(answer->exito && grant.has_value(), answer->mensaje,
+                                           grant.value_or(CodeGrant{}));
                 });
 }
 

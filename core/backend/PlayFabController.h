@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/backend/BackendReply.h"
+#include "core/backend/CodeGrant.h"
 #include "core/backend/HighScoreResult.h"
 #include "core/backend/Inventario.h"
 #include "core/backend/LogrosPlayFab.h"
@@ -36,6 +37,8 @@ public:
     using AddZanuisCall = Event<bool, std::string>;
     using CheckRegistroPlayFab = Event<bool, std::string>;
     using CodigoComprobado = Event<bool>;
+    // A redeemed code: (exito, msg, what the service granted); both code checks raise it.
+    using CodigoCanjeado = Event<bool, std::string, CodeGrant>;
     using GetAvatarUsuario = Event<std::optional<Avatar>>;
     using GetHighScoreGame = Event<HighScoreResult>;
     using GetInventario = Event<std::optional<Inventario>>;
@@ -57,6 +60,7 @@ public:
     static inline AddZanuisCall OnAddZanuis;
     static inline CheckRegistroPlayFab OnCheckRegistroPlayFab;
     static inline CodigoComprobado OnCodigoComprobado;
+    static inline CodigoCanjeado OnCodigoCanjeado;
     static inline GetAvatarUsuario OnGetAvatarUsuario;
     static inline GetHighScoreGame OnGetHighScore;
     static inline GetInventario OnGetInventario;
@@ -114,6 +118,8 @@ public:
 
     // Promo codes.
     void SolicitaCodigoVelto();
+    // The partner code for data-service player idUser, who gets its reward on the service.
+    void CanjeaCodigoVelto(int idUser);
     void RegistraCodigoProducto(const std::string& productCode, int idUser);
     void EventoReclamarCodigo(const std::string& productCode);
     void ReclamaCodigoProducto(const std::string& productCode);
