@@ -67,8 +67,8 @@ void BuildCodes(GameObject& root) {
     input.placeholder = "12-5";
     c.input_code = input;
     GameObject& err = Node("Error", entry.transform(), {0, -110});
-    c.error_txt =
-        FitIn(Term(err, "Codes/error", 34, Color::FromHex("#D6336C"), kOrder + 1, 0, true), 820, 90);
+    // Plain text: the screen writes which refusal it is each time it shows.
+    c.error_txt = FitIn(Text(err, "", 34, Color::FromHex("#D6336C"), kOrder + 1, 0, true), 820, 90);
     c.codeError = err;
     Pill(entry.transform(), "Redeem", {0, -260}, "Codes/redeem", "#4CC35A", c, "ApplyCode", 420, kOrder + 2);
     GameObject& load = Node("Checking", entry.transform(), {0, -420});

@@ -410,7 +410,7 @@ void PlayFabController::CanjeaCodigoVelto(int idUser) {
         if (flag && flag->returnValue && result->contains("premio"))
             grant = CodeGrant::FromJson((*result)["premio"]);
         if (!grant) {
-            OnCodigoCanjeado.Raise(false, r.ok ? "" : r.errorMessage, CodeGrant{});
+            OnCodigoCanjeado.Raise(false, r.ok ? "" : kNoAnswer, CodeGrant{});
             return;
         }
         OnCodigoCanjeado.Raise(true, "", *grant);
@@ -437,14 +437,14 @@ void PlayFabController::RegistraCodigoProducto(const std::string& productCode, i
                 [productCode](BackendReply r) {
                     if (!r.ok) {
                         OnRegistroCodigo.Raise(false, r.errorMessage, productCode);
-                        OnCodigoCanjeado.Raise(false, r.errorMessage, CodeGrant{});
+                        OnCodigoCanjeado.Raise(false, kNoAnswer, CodeGrant{});
                         return;
                     }
                     const json* result = FunctionResult(r);
                     auto answer = result ? RegistroCodigoResult::FromJson(*result) : std::nullopt;
                     if (!answer) {
                         OnRegistroCodigo.Raise(false, "Respuesta no válida del servidor", productCode);
-                        OnCodigoCanjeado.Raise(false, "Respuesta no válida del servidor", CodeGrant{});
+                        OnCodigoCanjeado.Raise(false, kNoAnswer, CodeGrant{});
                         return;
                     }
                     OnRegistroCodigo.Raise(answer->exito, answer->mensaje, answer->codigo);

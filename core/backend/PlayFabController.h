@@ -75,6 +75,8 @@ public:
 
     static constexpr const char* kTooLarge = "Respuesta de AzureFunction demasiado grande.";
     static constexpr const char* kNoLogin = "No hay sesión iniciada en PlayFab.";
+    static constexpr const char* kNoAnswer =
+        "El servidor de juego no respondió.";  // a code check lost on the way
 
     // The backend's ids of the logged-in player; empty until a login succeeds.
     std::string pfCharId;
