@@ -33,9 +33,11 @@ public:
     }  // "/Bixstyle/compravatar"
     // An item the service gave (a gift): owned on the device, on the game backend and counted.
     virtual void ItemGiven(int tipo, int idx, const std::string& producto) {}
-    virtual void Server_UpdateAvatar() {}     // "/Bixstyle/updateavatar"
+    virtual void Server_UpdateAvatar() {}  // "/Bixstyle/updateavatar"
     // An item the data service granted itself (a bean's prize, a code).
-    virtual void ItemGranted(int tipo, int idx, const std::string& producto) { ItemGiven(tipo, idx, producto); }
+    virtual void ItemGranted(int tipo, int idx, const std::string& producto) {
+        ItemGiven(tipo, idx, producto);
+    }
     virtual void SpinBix(int consulta) {}     // "/Presents/cosecha": 0 read, 1 store, 2 delete
     virtual void SetLogro(const Logro& l) {}  // "/Logros/set"
 
