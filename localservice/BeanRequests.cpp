@@ -96,11 +96,10 @@ std::string BeanRequests::Premio(const FormFields& form) {
             DrawBeanPrize(static_cast<int>((*bean)->valor), WardrobeCatalogue::Stock().lists(), has, dice_);
         if (prize.kind == BeanPrize::Kind::None) return SqlStatus::Fail(-1, "no prize for that bean");
         if (prize.kind == BeanPrize::Kind::Item) {
-            if (auto e =
-                    db.Execute("INSERT INTO inventory(player, tipo, objeto, precio, at) VALUES(?,?,?,0,?)",
-                               {*id, prize.tipo, prize.idx, now});
-                !e)
-                return e;
+            // The draw picks only unowned entries of the catalogue: anything else is no grant.
+            if (ItemGrants::Grant(db, *id, prize.tipo, prize.idx, "habichuela", now) !=
+                ItemGrants::Result::Granted)
+                return SqlStatus::Fail(-1, "the bean's item was not granted");
         } else if (auto e =
                        db.Execute("UPDATE players SET zanuis = zanuis + ? WHERE id = ?", {prize.zanuis, *id});
                    !e) {

@@ -9,9 +9,17 @@ namespace bix::localservice {
 
 const std::vector<PromoCodes::Code>& PromoCodes::All() {
     static const std::vector<Code> codes = {
-        {"12-5", 12, "Sorvan", 5, 500, 0, ""},       {"12-velto-5", 12, "velto", 5, 250, 0, "6:2;"},
-        {"1-1", 1, "Sorvan", 1, 0, 3600, ""},        {"1-2", 1, "Sorvan", 2, 300, 0, "3:4;8:1;"},
-        {"1-3", 1, "Sorvan", 3, 1000, 7200, "6:1;"}, {"2-1", 2, "Sorvan", 1, 0, 0, "0:5;1:5;2:5;"},
+        {"12-5", 12, "Sorvan", 5, 500, 0, ""},
+        {"12-velto-5", 12, "velto", 5, 250, 0, "6:2;"},
+        {"1-1", 1, "Sorvan", 1, 0, 3600, ""},
+        {"1-2", 1, "Sorvan", 2, 300, 0, "3:4;8:1;"},
+        {"1-3", 1, "Sorvan", 3, 1000, 7200, "6:1;"},
+        {"2-1", 2, "Sorvan", 1, 0, 0, "0:5;1:5;2:5;"},
+        // The wardrobe's code-only entries: two costumes, a hat and a face.
+        {"3-12", 3, "Sorvan", 12, 0, 0, "6:12;"},
+        {"3-18", 3, "Sorvan", 18, 0, 0, "6:18;"},
+        {"3-19", 3, "Sorvan", 19, 0, 0, "3:19;"},
+        {"3-22", 3, "Sorvan", 22, 0, 0, "5:22;"},
     };
     return codes;
 }
@@ -110,20 +118,18 @@ std::optional<PromoCodes::Granted> PromoCodes::Redeem(Database& db, const std::s
         g.escudo = std::max(0.0, (*def)->escudo);
         const auto& stocks = WardrobeCatalogue::Stock().lists();
         for (Granted::Item item : ParseItems((*def)->items)) {
-            auto owned = db.QueryFirst<int64_t>(
-                "SELECT 1 FROM inventory WHERE player = ? AND tipo = ? AND objeto = ?",
-                {player, item.tipo, item.idx}, [](const Row& r) { return r.Int64(0); });
-            if (!owned) return owned.status();
-            if (owned->has_value()) {
-                const auto& list = stocks[static_cast<size_t>(item.tipo)];
-                const int price =
-                    item.idx < static_cast<int>(list.size()) ? list[static_cast<size_t>(item.idx)].price : 1;
-                item.pagado = OwnedValue(price);
-            } else if (auto e = db.Execute(
-                           "INSERT INTO inventory(player, tipo, objeto, precio, at) VALUES(?,?,?,0,?)",
-                           {player, item.tipo, item.idx, now});
-                       !e) {
-                return e;
+            switch (ItemGrants::Grant(db, player, item.tipo, item.idx, "codigo", now)) {
+                case ItemGrants::Result::Granted:
+                    break;
+                case ItemGrants::Result::AlreadyOwned: {
+                    const auto& list = stocks[static_cast<size_t>(item.tipo)];
+                    item.pagado = OwnedValue(list[static_cast<size_t>(item.idx)].price);
+                    break;
+                }
+                case ItemGrants::Result::Unknown:
+                    continue;  // not in this catalogue: nothing granted, nothing shown
+                case ItemGrants::Result::Failed:
+                    return SqlStatus::Fail(-1, "a code's item was not granted");
             }
             g.items.push_back(item);
         }

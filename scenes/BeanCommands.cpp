@@ -3,25 +3,13 @@
 #include <vector>
 
 #include "core/profile/Bix.h"
-#include "core/startup/ServiceEndpoints.h"
-#include "platform/app/Engine.h"
-#include "platform/net/Http.h"
 #include "platform/script/ScriptRunner.h"
+#include "scenes/ScenarioPost.h"
 
 namespace bix {
 namespace {
 
-// The service's answer to one form, stepping the game until it comes (at most 20 s of game time).
-bool Ask(const std::string& path, const HttpFields& fields, std::string& text, std::string& why) {
-    const std::string url = ServiceEndpoints::DataServiceUrl(path);
-    if (url.empty()) return why = "no data service", false;
-    Pending<HttpReply> p = Http::PostForm(url, fields);
-    Engine* e = Engine::Current();
-    for (int i = 0; e && !p.IsDone() && i < 1200; ++i) e->StepFixed();
-    if (!p.IsDone() || !p.value().ok()) return why = path + " did not answer", false;
-    text = p.value().text;
-    return true;
-}
+using scenario::Post;
 
 std::string Me() {
     return std::to_string(Bix::_bix ? Bix::_bix->get_id() : -1);
@@ -32,7 +20,7 @@ std::string Me() {
 bool ServiceItems(const std::vector<std::string>& a, std::string& why) {
     if (a.size() != 3) return why = "expect-service-items TIPO LIST", false;
     std::string text;
-    if (!Ask("/Bixstyle/iventario", {{"idUser", Me()}, {"tipo", a[1]}}, text, why)) return false;
+    if (!Post("/Bixstyle/iventario", {{"idUser", Me()}, {"tipo", a[1]}}, text, why)) return false;
     return text == a[2] ? true : (why = "the service holds " + text, false);
 }
 
@@ -40,7 +28,7 @@ bool ServiceItems(const std::vector<std::string>& a, std::string& why) {
 bool ServiceBean(const std::vector<std::string>& a, std::string& why) {
     if (a.size() != 2) return why = "expect-service-bean none|TIER", false;
     std::string text;
-    if (!Ask("/Presents/cosecha", {{"consulta", "0"}, {"user", Me()}, {"semilla", "0"}}, text, why))
+    if (!Post("/Presents/cosecha", {{"consulta", "0"}, {"user", Me()}, {"semilla", "0"}}, text, why))
         return false;
     const size_t comma = text.find(',');
     const std::string value = comma == std::string::npos ? "" : text.substr(comma + 1);
@@ -54,7 +42,7 @@ bool ServiceBean(const std::vector<std::string>& a, std::string& why) {
 bool ServiceField(const std::vector<std::string>& a, std::string& why) {
     if (a.size() != 3) return why = "expect-service-field N VALUE", false;
     std::string text;
-    if (!Ask("/UserData/firstdata", {{"idUser", Me()}}, text, why)) return false;
+    if (!Post("/UserData/firstdata", {{"idUser", Me()}}, text, why)) return false;
     std::vector<std::string> f(1);
     for (char c : text) {
         if (c == ',')

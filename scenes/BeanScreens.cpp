@@ -10,27 +10,11 @@
 #include "platform/anim/TweenRotation.h"
 #include "platform/anim/TweenScale.h"
 #include "platform/core/SceneManager.h"
-#include "scenes/MenuKit.h"
+#include "scenes/BeanPopKit.h"
 
 namespace bix {
 namespace {
-using namespace menukit;
-
-const Color kInkC = Color::FromHex("#2B2350");
-constexpr int kOrder = 420;  // the pop-up layer's band
-const char* kArt = "Menu/Home/Beans/";
-
-std::string A(const char* name) {
-    return std::string(kArt) + name + ".svg";
-}
-
-Label& Title(Transform& t, const char* term, float y) {
-    GameObject& ribbon = Node("Ribbon", t, {0, y});
-    Art(ribbon, "UI/Pop/ribbon.svg", {820, 190}, kOrder, 0);
-    Label& title = Shadowed(
-        Term(Node("Title", ribbon.transform(), {0, 16}), term, 58, Color::white(), kOrder + 1, 0, true));
-    return FitIn(title, 700, 80);
-}
+using namespace beanpop;
 
 GameObject& Spinner(Transform& t, const char* term, Vector2 pos) {
     GameObject& load = Node("Wait", t, pos);
@@ -43,20 +27,6 @@ GameObject& Spinner(Transform& t, const char* term, Vector2 pos) {
     turn.PlayForward();
     FitIn(Term(Node("Text", load.transform(), {0, -120}), term, 38, kInkC, kOrder + 6, 0, true), 760, 60);
     return load;
-}
-
-// A pill button drawn at `order`, for the panels that sit over the pop-up's own band.
-void OrderedButton(Transform& panel, const char* name, Vector2 pos, const char* term, const char* tint,
-                   Component& target, const std::string& method, float width, int order) {
-    GameObject& go = Node(name, panel, pos);
-    Sprite& pill = Art(go, "ui/button.svg", {width, 130}, order, 0);
-    pill.preserveAspect = false;
-    pill.sliceBorder = 64;
-    pill.color = Color::FromHex(tint);
-    FitIn(
-        Shadowed(Term(Node("Caption", go.transform(), {0, 6}), term, 44, Color::white(), order + 1, 0, true)),
-        width - 40, 64);
-    Clickable(go, {width, 130}, order + 2, 0, target, method);
 }
 
 TweenScale& PopIn(GameObject& go) {

@@ -7,31 +7,11 @@
 #include "platform/core/SceneManager.h"
 #include "platform/text/Localization.h"
 #include "platform/ui/InputField.h"
-#include "scenes/MenuKit.h"
+#include "scenes/BeanPopKit.h"
 
 namespace bix {
 namespace {
-using namespace menukit;
-
-const Color kInkC = Color::FromHex("#2B2350");
-constexpr int kOrder = 420;
-
-std::string A(const char* name) {
-    return std::string("Menu/Home/Beans/") + name + ".svg";
-}
-
-void Pill(Transform& parent, const char* name, Vector2 pos, const char* term, const char* tint,
-          Component& target, const std::string& method, float width, int order) {
-    GameObject& go = Node(name, parent, pos);
-    Sprite& pill = Art(go, "ui/button.svg", {width, 130}, order, 0);
-    pill.preserveAspect = false;
-    pill.sliceBorder = 64;
-    pill.color = Color::FromHex(tint);
-    FitIn(
-        Shadowed(Term(Node("Caption", go.transform(), {0, 6}), term, 44, Color::white(), order + 1, 0, true)),
-        width - 40, 64);
-    Clickable(go, {width, 130}, order + 2, 0, target, method);
-}
+using namespace beanpop;
 
 void BuildCodes(GameObject& root) {
     root.name = "Codes";
@@ -39,11 +19,7 @@ void BuildCodes(GameObject& root) {
     Transform& t = root.transform();
     Sprite& frame = Art(Node("Frame", t, {0, -40}), "UI/Pop/frame_large.svg", {960, 1300}, kOrder - 1, 0);
     frame.color = Color::FromHex("#FFF6E5");
-    GameObject& ribbon = Node("Ribbon", t, {0, 600});
-    Art(ribbon, "UI/Pop/ribbon.svg", {820, 190}, kOrder, 0);
-    FitIn(Shadowed(Term(Node("Title", ribbon.transform(), {0, 16}), "Codes/title", 58, Color::white(),
-                        kOrder + 1, 0, true)),
-          700, 80);
+    Title(t, "Codes/title", 600);
 
     // Entry.
     GameObject& entry = Node("Entry", t, {0, 0});
@@ -70,7 +46,8 @@ void BuildCodes(GameObject& root) {
     // Plain text: the screen writes which refusal it is each time it shows.
     c.error_txt = FitIn(Text(err, "", 34, Color::FromHex("#D6336C"), kOrder + 1, 0, true), 820, 90);
     c.codeError = err;
-    Pill(entry.transform(), "Redeem", {0, -260}, "Codes/redeem", "#4CC35A", c, "ApplyCode", 420, kOrder + 2);
+    OrderedButton(entry.transform(), "Redeem", {0, -260}, "Codes/redeem", "#4CC35A", c, "ApplyCode", 420,
+                  kOrder + 2);
     GameObject& load = Node("Checking", entry.transform(), {0, -420});
     Art(load, "Menu/Card/loading.svg", {110, 110}, kOrder + 3, 0);
     auto& turn = load.Add<TweenRotation>();
@@ -128,6 +105,9 @@ void BuildCodes(GameObject& root) {
         o.base_order = kOrder + 4;
         if (LookRig* rig = LookRig::Create(Node("Rig", item.transform(), {0, -10}).transform(), o))
             s.rig = *rig;
+        Sprite& isle = Art(Node("Island", item.transform(), {0, 20}), A("card"), {230, 130}, kOrder + 4, 0);
+        s.island = isle;
+        isle.gameObject().SetActive(false);
         s.itemName = FitIn(
             Text(Node("Name", item.transform(), {0, -135}), "", 32, kInkC, kOrder + 5, 0, true), 260, 44);
         s.itemFace = item;
@@ -144,7 +124,7 @@ void BuildCodes(GameObject& root) {
         card.SetActive(false);
     }
     GameObject& done = Node("Done", reveal.transform(), {0, -430});
-    Pill(done.transform(), "Go", {0, 0}, "Codes/done", "#4CC35A", c, "Leave", 420, kOrder + 6);
+    OrderedButton(done.transform(), "Go", {0, 0}, "Codes/done", "#4CC35A", c, "Leave", 420, kOrder + 6);
     c.done = done;
 }
 

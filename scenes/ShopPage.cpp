@@ -1,6 +1,5 @@
 #include "scenes/ShopPage.h"
 
-#include "avatar/codes/CodesScreen.h"
 #include "avatar/shield/ShopController.h"
 #include "avatar/shield/Shop_confirmation.h"
 #include "avatar/shield/Shop_deal.h"
@@ -174,21 +173,6 @@ void ShopPage::Build(GameObject& page) {
     Label& desc =
         Term(t, "Desc", "Tienda/escudos_desc", 36, {0, 420, 0}, kPage, Color::FromHex("#FFF6E5"), false);
     desc.maxWidth = 900;
-
-    // The promo codes screen opens from here.
-    GameObject& codes = K::Node(t, "Codes", {330, 506, 0});
-    Sprite& codesPill =
-        K::MakeSprite(&codes.transform(), "Pill", "ui/button.svg", {300, 96}, {0, 0, 0}, kPage);
-    codesPill.preserveAspect = false;
-    codesPill.sliceBorder = 48;
-    codesPill.color = Color::FromHex("#FFC928");
-    K::MakeSprite(&codes.transform(), "Icon", "Menu/Home/Beans/code_icon.svg", {70, 70}, {-105, 0, 0},
-                  kPage + 1);
-    Label& codesText =
-        Term(&codes.transform(), "Text", "Codes/title", 38, {30, 4, 0}, kPage + 1, Color::FromHex("#2B2350"));
-    codesText.maxWidth = 190;
-    Tap(codes, {300, 96}, kPage + 2);
-    codes.Add<Button>().AddOnClick([] { CodesScreen::Open(); });
 
     GameObject& window = K::Node(t, "Scroll", {0, -180, 0});
     window.Add<Clip>().size = {1000, 1140};

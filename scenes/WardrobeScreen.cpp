@@ -2,12 +2,12 @@
 // over its profile view, with the mascot standing higher over the wardrobe (docs/wardrobe.md).
 #include <string>
 
+#include "avatar/codes/CodesScreen.h"
 #include "avatar/renderer/BixAvatar.h"
 #include "avatar/renderer/BixAvatarRig.h"
 #include "avatar/wardrobe/AvatarShop.h"
 #include "core/profile/AvatarCategory.h"
 #include "core/profile/Bix.h"
-#include "core/ui/SoonNotice.h"
 #include "home/homepage/HomeController.h"
 #include "platform/anim/TweenRotation.h"
 #include "platform/anim/TweenScale.h"
@@ -26,12 +26,12 @@ constexpr int L = MenuPager::kLayer;
 constexpr int kBase = 100;   // the wardrobe's drawings, over the home page's
 constexpr int kPanel = 300;  // the purchase panel, over the wardrobe
 
-// Answers the code button: promo codes come with a later version.
-class CodeSoon : public Component {
+// Answers the code button of a code-only item: the promo codes screen, over the wardrobe.
+class CodeEntry : public Component {
 public:
-    void Open() { SoonNotice::Open("Armario/codigos"); }
+    void Open() { CodesScreen::Open(); }
     const MethodTable& Methods() const override {
-        static const auto table = MethodTable::Of<CodeSoon>({{"Open", &CodeSoon::Open}});
+        static const auto table = MethodTable::Of<CodeEntry>({{"Open", &CodeEntry::Open}});
         return table;
     }
 };
@@ -223,7 +223,7 @@ void BuildWardrobe(GameObject& root) {
     Label& codeCap = Shadowed(Term(Node("Caption", code.transform(), {24, 6}), "Armario/usar_codigo", 40,
                                    Color::white(), kBase + 4, L, true));
     FitIn(codeCap, 260, 60);
-    Clickable(code, {420, 120}, kBase + 5, L, code.Add<CodeSoon>(), "Open");
+    Clickable(code, {420, 120}, kBase + 5, L, code.Add<CodeEntry>(), "Open");
     code.SetActive(false);
     shop.Btn_Code = code;
 

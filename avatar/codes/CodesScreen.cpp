@@ -1,6 +1,7 @@
 #include "avatar/codes/CodesScreen.h"
 
 #include "core/backend/PlayFabController.h"
+#include "core/profile/AvatarCategory.h"
 #include "core/profile/Bix.h"
 #include "core/startup/SceneNames.h"
 #include "core/ui/AudioController.h"
@@ -12,6 +13,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
 #include "platform/render/Label.h"
+#include "platform/render/Sprite.h"
 #include "platform/text/Localization.h"
 #include "platform/ui/InputField.h"
 
@@ -144,10 +146,16 @@ void CodesScreen::ShowCard(CodeCardSlot& slot, const CodesRules::Card& card, int
         if (Label* l = slot.zanuis.get()) l->set_text("+" + std::to_string(card.zanuis));
     if (card.kind == K::Shield)
         if (Label* l = slot.shield.get()) l->set_text(CodesRules::ShieldLabel(card.seconds));
+    const bool isle = card.avatarType == AvatarCategory::kIsland;
+    if (Sprite* s = slot.island.get()) {
+        s->gameObject().SetActive(isle);
+        if (isle) s->set_path(AvatarCategory::IslandArt(card.idx));
+    }
+    if (LookRig* rig = slot.rig.get()) rig->gameObject().SetActive(!isle);
     if (card.avatarType >= 0) {
         if (Label* l = slot.itemName.get())
             l->set_text(Localization::Get("Avatar/" + std::to_string(card.avatarType)));
-        if (LookRig* rig = slot.rig.get()) {
+        if (LookRig* rig = slot.rig.get(); rig && !isle) {
             AvatarLook look = rig->Look();
             look.Set(card.avatarType, card.idx);
             if (card.avatarType == 3 || card.avatarType == 5) look.av_costume = -1;

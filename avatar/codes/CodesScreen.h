@@ -23,6 +23,7 @@ struct CodeCardSlot {
     Ref<GameObject> root, itemFace, zanuisFace, shieldFace;
     Ref<Label> itemName, zanuis, shield;
     Ref<LookRig> rig;
+    Ref<Sprite> island;  // an island card shows the island itself
     Ref<TweenScale> appear;
     bool flip = false;  // this card's item is owned already
 };

@@ -311,11 +311,15 @@ void ProfileSync::Call_Inventario(int tipo) {
         }
         InventoryReply reply = InventoryReply::Parse(text);
         std::vector<AvatarItem>* stock = Stock(bix_, tipo);
+        // Each list counts once: a second start-up read flying beside the first would count it again.
+        const unsigned bit = 1u << tipo;
+        const bool count = !bix_.items_loaded && !(bix_.items_counted & bit);
+        if (count) bix_.items_counted |= bit;
         for (int p : reply.positions) {
             if (stock && p >= 0 && p < static_cast<int>(stock->size())) (*stock)[p].owned = true;
-            if (!bix_.items_loaded) bix_.items_owned += 1;
+            if (count) bix_.items_owned += 1;
         }
-        if (stock && (!bix_.items_loaded || bix_.items_total <= 0))
+        if (stock && (count || (bix_.items_loaded && bix_.items_total <= 0)))
             bix_.items_total += static_cast<int>(std::count_if(
                 stock->begin(), stock->end(), [](const AvatarItem& i) { return i.isAvailable || i.owned; }));
         bix_.CountInitStep(Bix::InitStep::Inventory);

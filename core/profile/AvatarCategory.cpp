@@ -37,6 +37,10 @@ std::string_view Product(int code) {
     return Known(code) ? kNames[static_cast<size_t>(code)].product : std::string_view{};
 }
 
+std::string IslandArt(int idx) {
+    return "Avatar/Islas/isla_" + std::to_string(idx) + ".svg";
+}
+
 std::string_view ItemPrefix(int code) {
     return Known(code) ? kNames[static_cast<size_t>(code)].prefix : std::string_view{};
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -18,8 +19,10 @@ enum Code : int { kBody, kPatch1, kPatch2, kHair, kClothing, kFace, kCostume, kA
 
 // "COLOR_CUERPO" ... "ISLA"; hair entries from 9 are hats: "HAT".
 std::string_view Word(int code, int idx = 0);
-std::string_view Product(int code);                // "Color_cuerpo" ... "Isla"; "" outside 0..8
-std::string_view ItemPrefix(int code);             // "colorC_" ...; "" for clothing and accessories
+std::string_view Product(int code);  // "Color_cuerpo" ... "Isla"; "" outside 0..8
+std::string_view ItemPrefix(int code);
+std::string IslandArt(
+    int idx);  // the drawing of island idx             // "colorC_" ...; "" for clothing and accessories
 std::optional<int> OfWord(std::string_view word);  // "PELO" and "HAT" both give 3
 std::optional<int> OfProduct(std::string_view product);
 

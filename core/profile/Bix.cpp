@@ -392,18 +392,14 @@ void Bix::GetSpinBixItem(int tipo, int idx, int zanuis_, const std::string& prod
 }
 
 bool Bix::OwnGrantedItem(int tipo, int idx) {
-    static constexpr const char* kProducts[] = {"Color_cuerpo", "Color_mancha1", "Color_mancha2",
-                                                "Pelo",         "Ropa",          "Cabeza",
-                                                "Disfraz",      "Item",          "Isla"};
-    if (tipo < 0 || tipo >= kInventoryCategories) return false;
-    std::vector<AvatarItem>* stock = StockByProduct(kProducts[tipo]);
-    if (stock) {
-        auto it =
-            std::find_if(stock->begin(), stock->end(), [&](const AvatarItem& i) { return i.idx == idx; });
-        if (it != stock->end() && it->owned) return false;
-        if (it != stock->end()) it->owned = true;
-    }
-    remote_->ItemGranted(tipo, idx, kProducts[tipo]);
+    // One way in for every item the service gave (a gift, a bean's prize, a code): owned in the stock
+    // list the wardrobe reads, and mirrored and counted only the first time.
+    std::vector<AvatarItem>* stock = AvatarCategory::Stock(*this, tipo);
+    if (!stock) return false;
+    auto it = std::find_if(stock->begin(), stock->end(), [&](const AvatarItem& i) { return i.idx == idx; });
+    if (it == stock->end() || it->owned) return false;
+    remote_->ItemGiven(tipo, idx, std::string(AvatarCategory::Product(tipo)));
+    it->owned = true;
     return true;
 }
 
@@ -492,6 +488,7 @@ void Bix::Init() {
     init_steps_no = CountInitStepsNo(tha_games, loadable ? loadable() : 0);
     items_owned = 0;
     items_total = 0;
+    items_counted = 0;
     status = "not_init";
     percentiles.assign(7, -1);
     registered = Prefs::GetInt("registered", 0) > 0;
@@ -510,6 +507,7 @@ void Bix::Init() {
     stock_color_mancha2.clear();
     items_owned = 0;
     items_total = 0;
+    items_counted = 0;
     for (size_t i = 0; i < stock_color_cuerpo.size(); ++i) {
         AvatarItem& c = stock_color_cuerpo[i];
         c.idx = static_cast<int>(i);
@@ -638,8 +636,12 @@ void Bix::PlayFabController_OnCheckRegistroPlayFab(bool exito, const std::string
 
 void Bix::CountInitStep(InitStep kind) {
     init_steps += 1;
-    // The owned-items count is final once the first batch of the nine categories is in.
-    if (kind == InitStep::Inventory && ++inventoryReplies_ >= kInventoryCategories) Logro16_retroactive();
+    // The owned-items count is final once each of the nine categories is in (a second read flying beside
+    // the first answers some of them twice; a sync that marks no list counts replies).
+    constexpr unsigned kAllLists = (1u << kInventoryCategories) - 1;
+    if (kind == InitStep::Inventory && ++inventoryReplies_ >= kInventoryCategories &&
+        (items_counted == 0 || items_counted == kAllLists))
+        Logro16_retroactive();
     if (init_steps >= init_steps_no && !FailedStart()) status = "init";
 }
 

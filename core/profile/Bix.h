@@ -67,6 +67,7 @@ public:
     int items_owned = 0;
     int items_total = 0;
     bool items_loaded = false;
+    unsigned items_counted = 0;  // bit per inventory list counted into the two counts since they were zeroed
     bool popActivado = false;
     std::vector<int> percentiles;
     float recharge_time = 1800;
@@ -147,8 +148,9 @@ public:
     // Look and wardrobe.
     void ActualizarAvatar();
     void GetSpinBixItem(int tipo, int idx, int zanuis, const std::string& producto);
-    // What the data service granted on its own (a bean's prize, a redeemed code), applied here without
-    // asking it again: an item owned (false when it was already), shield seconds added.
+    // What the data service granted on its own (a gift, a bean's prize, a redeemed code), applied here
+    // without asking it again: an item owned in its stock list, mirrored and counted once (false when it
+    // was owned already or is not in the list); shield seconds added.
     bool OwnGrantedItem(int tipo, int idx);
     void AddGrantedShield(float seconds);
     void ComprobarMonedero();

@@ -31,13 +31,10 @@ public:
     virtual void GamesUserData(int idJuego, int pos) {}  // "/UserData/resumenJuego"
     virtual void GetFreeItem(int tipo, int idx, int zanuis, const std::string& producto) {
     }  // "/Bixstyle/compravatar"
-    // An item the service gave (a gift): owned on the device, on the game backend and counted.
+    // An item the service gave (a gift, a bean's prize, a code): owned on the device, on the game
+    // backend and counted. Reached through Bix::OwnGrantedItem, which calls it once per item.
     virtual void ItemGiven(int tipo, int idx, const std::string& producto) {}
-    virtual void Server_UpdateAvatar() {}  // "/Bixstyle/updateavatar"
-    // An item the data service granted itself (a bean's prize, a code).
-    virtual void ItemGranted(int tipo, int idx, const std::string& producto) {
-        ItemGiven(tipo, idx, producto);
-    }
+    virtual void Server_UpdateAvatar() {}     // "/Bixstyle/updateavatar"
     virtual void SpinBix(int consulta) {}     // "/Presents/cosecha": 0 read, 1 store, 2 delete
     virtual void SetLogro(const Logro& l) {}  // "/Logros/set"
 

@@ -4,6 +4,7 @@
 
 #include "core/achievements/Logros.h"
 #include "core/backend/DataService.h"
+#include "core/profile/AvatarCategory.h"
 #include "core/profile/Bix.h"
 #include "core/ui/AudioController.h"
 #include "core/ui/LookRig.h"
@@ -154,12 +155,9 @@ void BeanPrize::Settle(const BeanRules::Prize& p, int tier) {
 void BeanPrize::QuickEquip() {
     Bix* b = Bix::_bix.get();
     if (!b || !settled || prize.kind != BeanRules::Prize::Kind::Item) return;
-    int* slots[] = {&b->av_color_cuerpo, &b->av_color_mancha1, &b->av_color_mancha2, &b->av_pelo, &b->av_ropa,
-                    &b->av_cabeza,       &b->av_disfraz,       &b->av_accesorio,     &b->av_isla};
-    if (prize.tipo < 0 || prize.tipo > 8) return;
-    // Hair, clothing or a face take a costume off; a costume is worn over them.
-    if (prize.tipo == 3 || prize.tipo == 4 || prize.tipo == 5) b->av_disfraz = -1;
-    *slots[prize.tipo] = prize.idx;
+    if (!AvatarCategory::Slot(*b, prize.tipo)) return;
+    // As the wardrobe wears it: hair, clothing or a face take a costume off; a costume goes over them.
+    AvatarCategory::Wear(*b, prize.tipo, prize.idx);
     b->ActualizarAvatar();
     for (LookRig* rig : World::Get().FindObjectsOfType<LookRig>()) {
         if (rig == market_avatar.get()) continue;

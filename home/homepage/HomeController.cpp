@@ -1,6 +1,9 @@
 #include "home/homepage/HomeController.h"
 
+#include <algorithm>
+
 #include "core/achievements/Logros.h"
+#include "core/profile/AvatarCategory.h"
 #include "core/profile/Bix.h"
 #include "core/ui/AudioController.h"
 #include "core/ui/LockEXPnotif.h"
@@ -98,7 +101,7 @@ const MethodTable& HomeController::Methods() const {
 }
 
 std::string HomeController::IslandPath(int island) {
-    return "Avatar/Islas/isla_" + std::to_string(island) + ".svg";
+    return AvatarCategory::IslandArt(island);
 }
 
 void HomeController::Awake() {
@@ -312,7 +315,14 @@ void HomeController::PlayBGmusic() {
 }
 
 void HomeController::set_collider_on_popup(bool on) {
-    for (auto& go : deactivate_on_popup) SetActive(go, on);
+    // A pop-up over the wardrobe (the codes screen) gives back only what the wardrobe left shown: the
+    // buttons it put away return when it closes.
+    auto stagedAway = [this](const Ref<GameObject>& go) {
+        return staged_ && std::any_of(stagedAway_.begin(), stagedAway_.end(),
+                                      [&](const Ref<GameObject>& s) { return s.get() == go.get(); });
+    };
+    for (auto& go : deactivate_on_popup)
+        if (!on || !stagedAway(go)) SetActive(go, on);
 }
 
 // ------------------------------------------------------------------------------------ pop-ups

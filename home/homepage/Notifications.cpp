@@ -133,7 +133,7 @@ Routine Notifications::ClaimGift(localservice::Gift g) {
         if (!given) continue;
         auto code = localservice::GiftCatalogue::CategoryCode(*item.first);
         if (!code) continue;
-        if (ProfileRemote* remote = bix->remote()) remote->ItemGiven(*code, item.second, *item.first);
+        bix->OwnGrantedItem(*code, item.second);
         if (itemArt.empty())
             itemArt = *code == 8 ? HomeController::IslandPath(item.second) : "Menu/Home/wardrobe.svg";
     }

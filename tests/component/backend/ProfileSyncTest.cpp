@@ -69,6 +69,21 @@ TEST_F(ProfileSyncTest, FirstDataFillsTheProfileAndStartsTheReads) {
     EXPECT_EQ(service.Forms("/UserData/exp").back(), "idUser=7&pts=37&tipo=set");
 }
 
+// Two start-up reads in flight together count each inventory list once: 9 lists of one owned entry,
+// and the offered or owned entries of the lists the profile has (5 body colours, each patch list the
+// same 5, hair 0 and island 0 owned).
+TEST_F(ProfileSyncTest, TwoReadsInFlightCountTheWardrobeOnce) {
+    service.Answer("/Bixstyle/iventario", "0,");
+    Bix& b = Profile();
+    b.remote()->GetFirstData();
+    b.remote()->GetFirstData();
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(service.Forms("/Bixstyle/iventario").size(), 18u);
+    EXPECT_EQ(b.items_owned, 9);
+    EXPECT_EQ(b.items_total, 17);
+    EXPECT_TRUE(b.stock_pelo[0].owned);
+}
+
 TEST_F(ProfileSyncTest, AGarbledFirstDataIsAServerErrorAndChangesNothing) {
     Bix& b = Profile();
     b.zanuis = 40;

@@ -389,6 +389,35 @@ TEST_F(GameBackend, ARedeemedCodeIsGrantedOnTheService) {
     EXPECT_EQ(balance(), "2550");
 }
 
+// A code-only wardrobe entry is never sold; its code grants it into the inventory the wardrobe reads,
+// once, and the purchase then refuses it as owned.
+TEST_F(GameBackend, ACodeOnlyItemComesOnlyFromItsCode) {
+    Session s = DeviceLogin("dev-code-only");
+    const std::string id = CreateAnonymous();
+    const int64_t user = std::stoll(id);
+    Post("/UserData/actualizarMonedero", {{"idUser", id}, {"zanuis", "50000"}});
+    for (const char* price : {"0", "12000"})
+        EXPECT_EQ(Post("/Bixstyle/compravatar",
+                       {{"idUser", id}, {"tipo", "3"}, {"objeto", "19"}, {"zanuis", price}}),
+                  "algo normal")
+            << price;
+    EXPECT_EQ(
+        Post("/Bixstyle/compravatar", {{"idUser", id}, {"tipo", "3"}, {"objeto", "19"}, {"zanuis", "-100"}}),
+        "");  // not a price at all
+    EXPECT_EQ(Post("/Bixstyle/iventario", {{"idUser", id}, {"tipo", "3"}}), "vacio");
+    json r = Function(s, "RegistroCodigo", {{"idUser", user}, {"codigo", "3-19"}})["data"]["FunctionResult"];
+    ASSERT_EQ(r["exito"], true) << r.dump();
+    EXPECT_EQ(r["premio"]["items"], (json::array({{{"tipo", 3}, {"id", 19}, {"pagado", 0}}})));
+    EXPECT_EQ(Post("/Bixstyle/iventario", {{"idUser", id}, {"tipo", "3"}}), "19,");
+    EXPECT_EQ(
+        Post("/Bixstyle/compravatar", {{"idUser", id}, {"tipo", "3"}, {"objeto", "19"}, {"zanuis", "0"}}),
+        "algo normal");
+    r = Function(s, "RegistroCodigo", {{"idUser", user}, {"codigo", "3-19"}})["data"]["FunctionResult"];
+    EXPECT_EQ(r["exito"], false);
+    EXPECT_EQ(Post("/Bixstyle/iventario", {{"idUser", id}, {"tipo", "3"}}), "19,");
+    EXPECT_EQ(Split(Post("/UserData/firstdata", {{"idUser", id}}))[1], "50000");
+}
+
 TEST_F(GameBackend, RankingFunctionsKeepTheBestScore) {
     Session a = DeviceLogin("dev-r1"), b = DeviceLogin("dev-r2");
     Client(a, "AddUsernamePassword",

@@ -373,5 +373,37 @@ TEST_F(BixRulesTest, LookAndGrants) {
     EXPECT_EQ(b.StockByProduct("nada"), nullptr);
 }
 
+// What the service granted (a gift, a bean's prize, a code) is owned in the stock list the wardrobe
+// reads, and mirrored and counted only the first time; an item the list does not know is not taken.
+TEST_F(BixRulesTest, GrantedItemsAreOwnedInTheWardrobeListsOnce) {
+    Bix& b = MakeProfile();
+    b.stock_isla[0].owned = true;  // read from the inventory at start
+    struct Case {
+        int tipo, idx;
+        bool taken;
+        std::vector<std::string> sent;
+    };
+    const Case cases[] = {
+        {3, 2, true, {"dado 3 2 Pelo"}},
+        {3, 2, false, {}},  // granted again (a repeated prize): nothing twice
+        {0, 4, true, {"dado 0 4 Color_cuerpo"}},
+        {8, 1, true, {"dado 8 1 Isla"}},
+        {8, 0, false, {}},  // owned already
+        {3, 7, false, {}},  // past the list
+        {5, 0, false, {}},  // an empty list
+        {9, 0, false, {}},
+        {-1, 0, false, {}},
+    };
+    for (const Case& c : cases) {
+        sent.clear();
+        EXPECT_EQ(b.OwnGrantedItem(c.tipo, c.idx), c.taken) << c.tipo << "/" << c.idx;
+        EXPECT_EQ(sent, c.sent) << c.tipo << "/" << c.idx;
+    }
+    EXPECT_TRUE(b.stock_pelo[2].owned);
+    EXPECT_FALSE(b.stock_pelo[1].owned);
+    EXPECT_TRUE(b.stock_color_cuerpo[4].owned);
+    EXPECT_TRUE(b.stock_isla[1].owned);
+}
+
 }  // namespace
 }  // namespace bix::test

@@ -36,6 +36,9 @@ public:
     void GetFreeItem(int tipo, int idx, int z, const std::string& p) override {
         Add("compra " + std::to_string(tipo) + " " + std::to_string(idx) + " " + p);
     }
+    void ItemGiven(int tipo, int idx, const std::string& p) override {
+        Add("dado " + std::to_string(tipo) + " " + std::to_string(idx) + " " + p);
+    }
     void Server_UpdateAvatar() override { Add("updateavatar"); }
     void SpinBix(int consulta) override { Add("cosecha " + std::to_string(consulta)); }
     void SetLogro(const Logro& l) override { Add("logro " + std::to_string(l.id)); }
