@@ -171,7 +171,9 @@ void MenuController::Start() {
         if (popup == MenuRules::StartPopup::Valorar) {
             Invoke("ValorarPop", 0.35f);
             Invoke("Levelup_check", 10.0f);
-        } else if (popup == MenuRules::StartPopup::NoLifes) {
+        } else if (popup == MenuRules::StartPopup::NoLifes && menuScene) {
+            // The tutorial scene opens its own no-lives panel at the shop step; this one would hide
+            // the pager with nothing left to show it again.
             Invoke("NoLifes_Pop", 0.35f);
             Invoke("Levelup_check", 10.0f);
         } else {
