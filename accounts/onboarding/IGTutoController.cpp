@@ -129,13 +129,17 @@ void IGTutoController::Show(OnboardingPhase p) {
     const bool early = p == P::Slides || p == P::Cage;
     SetActive(slides, p == P::Slides);
     SetActive(intro, p == P::Cage);
-    SetActive(mainScene, !early && p != P::Games && p != P::Shop && p != P::End);
+    // The free mascot stands in only where the scene has no home page: the home page's own mascot,
+    // with its name plate, is the one the steps happen on.
+    const bool homeMascot = static_cast<bool>(ScreenHooks::Get().tutoOpenWardrobe);
+    SetActive(mainScene, !early && !homeMascot && p != P::Games && p != P::Shop && p != P::End);
     SetActive(miniTuto, false);
     SetActive(toWelcome, false);
     SetActive(lastPop, false);
     for (auto& h : L_Manos) SetActive(h, false);
     SetActive(topBar, !early);
     if (name_Player && bix) name_Player->set_text(bix->alias_name);
+    if (auto& name = ScreenHooks::Get().homeUpdateName) name();  // the name given a moment ago
     // The mascot's steps happen on the home page, whichever page a game came back to.
     if (p == P::MiniIntro || p == P::FirstGame || p == P::Wardrobe) {
         Prefs::SetInt("MenuGoTo", 2);
