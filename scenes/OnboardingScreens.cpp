@@ -520,7 +520,8 @@ GameObject& Build(Scene& scene, Transform& uiRoot, GameObject& topBar) {
     for (auto* r : sprites) r->sortingOrder += 260;
     for (auto* r : labels) r->sortingOrder += 260;
     for (auto* a : taps) a->sortingOrder += 260;
-    shopHand.transform().Find("Bubble")->localPosition = Vector3(330, 330, 0);
+    // Beside the hand, under the no-lives panel: over the panel it would hide the panel's shop button.
+    shopHand.transform().Find("Bubble")->localPosition = Vector3(440, 20, 0);
     ctrl.L_Manos.emplace_back(shopHand);
     ctrl.lastPop = EndPop(root.transform(), ctrl);
     ctrl.slides = Slides(root.transform(), ctrl);
