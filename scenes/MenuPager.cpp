@@ -176,15 +176,16 @@ GameObject& GamesPage(Transform& page, GameObject& pageObject) {
 
     // The filter button with its caption.
     GameObject& filter = Node("Filter", root.transform(), {0, 650});
-    Sprite& pill = Art(filter, "ui/button.svg", {600, 130}, 20, L);
+    // Wide enough that the longest intelligence name ("Wzrokowo-przestrzenna") keeps a readable size.
+    Sprite& pill = Art(filter, "ui/button.svg", {780, 130}, 20, L);
     pill.preserveAspect = false;
     pill.sliceBorder = 64;
     pill.color = Color::FromHex("#FF8A1F");
-    Clickable(filter, {600, 130}, 25, L, ctrl, "ClickToFilter");
-    Art(Node("Funnel", filter.transform(), {-220, 4}), "Menu/Games/filter.svg", {76, 76}, 21, L);
-    GameObject& caption = Node("Caption", filter.transform(), {30, 8});
+    Clickable(filter, {780, 130}, 25, L, ctrl, "ClickToFilter");
+    Art(Node("Funnel", filter.transform(), {-310, 4}), "Menu/Games/filter.svg", {76, 76}, 21, L);
+    GameObject& caption = Node("Caption", filter.transform(), {40, 8});
     Label& cap = Shadowed(Term(caption, GamesMenuOrder::FilterTerm(0), 46, Color::white(), 22, L, true));
-    FitIn(cap, 420, 64);
+    FitIn(cap, 580, 64);
     ctrl.filter_text = caption.GetComponent<LocalizedLabel>();
 
     // The intelligence bar under it, closed until its filter is chosen.
@@ -602,8 +603,9 @@ void Card(Transform& uiRoot, GameObject& loading, GameObject& menuCenter, GameOb
     Label& title = Text(Node("Title", panel.transform(), {130, 616}), "", 58, kInk, 410, 0, true);
     FitIn(title, 520, 80);
     file.game_title = title;
-    Label& desc = Text(Node("Desc", panel.transform(), {130, 510}), "", 32, kInkSoft, 410, 0, false);
-    FitIn(desc, 540, 120);
+    // Clear of the thumbnail's edge (x -135), however long the description runs.
+    Label& desc = Text(Node("Desc", panel.transform(), {150, 510}), "", 32, kInkSoft, 410, 0, false);
+    FitIn(desc, 500, 120);
     file.game_desc = desc;
     Art(Node("BestIcon", panel.transform(), {-60, 410}), "Menu/Card/highscore.svg", {70, 70}, 410, 0);
     Label& best = Text(Node("Best", panel.transform(), {-15, 410}), "", 46, kInk, 410, 0, true);

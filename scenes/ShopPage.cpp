@@ -1,6 +1,7 @@
 #include "scenes/ShopPage.h"
 
 #include "avatar/shield/ShopController.h"
+#include "avatar/shield/ShopRules.h"
 #include "avatar/shield/Shop_confirmation.h"
 #include "avatar/shield/Shop_deal.h"
 #include "game/gameplay/BuildKit.h"
@@ -54,16 +55,14 @@ void Deal(Transform* parent, ShopController& shop, Shop_confirmation& panel, con
     GameObject& card = K::Node(parent, ("Deal_" + std::to_string(d.hours)).c_str(), at);
     Transform* t = &card.transform();
     K::MakeSprite(t, "Back", "Shop/deal.svg", {460, 420}, {0, 0, 0}, kPage);
-    const char* pack = d.hours >= 72   ? "Shop/pack_72.svg"
-                       : d.hours >= 48 ? "Shop/pack_48.svg"
-                                       : "Shop/pack_24.svg";
+    const char* packs[3] = {"Shop/pack_24.svg", "Shop/pack_48.svg", "Shop/pack_72.svg"};
+    const char* pack = packs[ShopRules::PackFor(d.hours)];
     K::MakeSprite(t, "Pack", pack, {230, 230}, {0, 60, 0}, kPage + 1);
     Label& hours = K::MakeLabel(t, "Hours", std::to_string(d.hours), 64, {-20, -80, 0}, kPage + 2, kInkC);
     hours.style = FontStyle::Bold;
     hours.align = Label::Align::Right;
     hours.pivot = {1, 0.5f};
-    Label& unit =
-        Term(t, "Unit", d.hours == 1 ? "Tienda/hora" : "Tienda/horas", 40, {-8, -84, 0}, kPage + 2, kInkC);
+    Label& unit = Term(t, "Unit", ShopRules::HoursTerm(d.hours), 40, {-8, -84, 0}, kPage + 2, kInkC);
     unit.align = Label::Align::Left;
     unit.pivot = {0, 0.5f};
     Pill(t, "PricePill", {320, 96}, {0, -160, 0}, kPage + 1, "#FF8A1F");
@@ -115,6 +114,7 @@ void Panel(Transform* page, ShopController& shop) {
     Label& unit = Term(p, "Unit", "Tienda/horas", 48, {0, -44, 0}, kPanel + 1, kInkC);
     unit.align = Label::Align::Left;
     unit.pivot = {0, 0.5f};
+    panel.label_unit = *unit.gameObject().GetComponent<LocalizedLabel>();
 
     Pill(p, "PricePill", {420, 110}, {0, -170, 0}, kPanel + 1, "#2B2350");
     K::MakeSprite(p, "Coin", "ui/coin.svg", {84, 84}, {-140, -170, 0}, kPanel + 2);

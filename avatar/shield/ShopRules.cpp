@@ -44,4 +44,15 @@ int BurstFor(float seconds) {
     }
 }
 
+const char* HoursTerm(int hours) {
+    if (hours == 1) return "Tienda/hora";
+    const int last = hours % 10, lastTwo = hours % 100;
+    if (last >= 2 && last <= 4 && (lastTwo < 12 || lastTwo > 14)) return "Tienda/horas_2a4";
+    return "Tienda/horas";
+}
+
+int PackFor(int hours) {
+    return hours >= 72 ? 2 : hours >= 48 ? 1 : 0;
+}
+
 }  // namespace bix::ShopRules

@@ -13,6 +13,11 @@ std::string PriceLabel(int price, std::string_view language, bool showFree);
 int ExpForShield(float seconds);
 // Hearts thrown into the top bar for a purchase: 4, 8, 16, 24, 48 or 72; 0 for any other length.
 int BurstFor(float seconds);
+// The unit after a number of hours: "Tienda/hora" for 1, "Tienda/horas_2a4" for 2-4, 22-24, 32-34...
+// (Polish says "godziny" there and "godzin" from 5), "Tienda/horas" otherwise.
+const char* HoursTerm(int hours);
+// The shield pack drawn for a deal: 0 (pack_24) below 48 hours, 1 (pack_48) below 72, 2 (pack_72) from 72.
+int PackFor(int hours);
 
 }  // namespace ShopRules
 }  // namespace bix

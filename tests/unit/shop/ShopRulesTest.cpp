@@ -26,6 +26,27 @@ TEST(ShopRules, PriceLabels) {
     for (const Case& c : cases) EXPECT_EQ(ShopRules::PriceLabel(c.price, c.language, c.showFree), c.text);
 }
 
+// The hours' unit follows the number (Polish tells 2-4 from 5 on, "12" to "14" going with the many),
+// and every deal, the short ones too, has a pack to show.
+TEST(ShopRules, HoursUnitAndPackByDealLength) {
+    struct Case {
+        int hours;
+        const char* term;
+        int pack;
+    };
+    const Case cases[] = {
+        {1, "Tienda/hora", 0},       {2, "Tienda/horas_2a4", 0},  {4, "Tienda/horas_2a4", 0},
+        {5, "Tienda/horas", 0},      {6, "Tienda/horas", 0},      {12, "Tienda/horas", 0},
+        {14, "Tienda/horas", 0},     {22, "Tienda/horas_2a4", 0}, {24, "Tienda/horas_2a4", 0},
+        {47, "Tienda/horas", 0},     {48, "Tienda/horas", 1},     {71, "Tienda/horas", 1},
+        {72, "Tienda/horas_2a4", 2}, {112, "Tienda/horas", 2},
+    };
+    for (const Case& c : cases) {
+        EXPECT_STREQ(ShopRules::HoursTerm(c.hours), c.term) << c.hours;
+        EXPECT_EQ(ShopRules::PackFor(c.hours), c.pack) << c.hours;
+    }
+}
+
 TEST(ShopRules, ExperienceAndHeartsByShieldLength) {
     struct Case {
         float seconds;
