@@ -5,8 +5,8 @@
 #include <functional>
 #include <string>
 
-#include "accounts/signup/ListOfStrings.h"
 #include "accounts/signup/Registro.h"
+#include "core/ui/ListOfStrings.h"
 #include "platform/core/Color.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Math.h"

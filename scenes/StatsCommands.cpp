@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/profile/Bix.h"
 #include "platform/script/ScriptRunner.h"
 #include "scenes/ScenarioPost.h"
 
@@ -31,8 +32,31 @@ bool RivalCommand(const std::vector<std::string>& a, std::string& why) {
     return true;
 }
 
+// played GAME SCORE: a play of GAME scoring SCORE hits by the player, on the data service, as the end
+// of a game records it; the statistics read it at their next visit.
+bool PlayedCommand(const std::vector<std::string>& a, std::string& why) {
+    if (a.size() != 3) return why = "played GAME SCORE", false;
+    if (!Bix::_bix || Bix::_bix->get_id() <= 0) return why = "played: no player", false;
+    std::string reply;
+    const HttpFields play{{"idUser", std::to_string(Bix::_bix->get_id())},
+                          {"idJuego", a[1]},
+                          {"puntos", a[2]},
+                          {"tiempo", "60"},
+                          {"aciertos", a[2]},
+                          {"errores", "1"},
+                          {"rachas", "0"},
+                          {"nivel", "1"},
+                          {"zanuis", "0"},
+                          {"principales", ""},
+                          {"secundarias", ""}};
+    if (!Post("/Partidas/partida", play, reply, why)) return false;
+    if (reply != "correcto") return why = "played: play refused", false;
+    return true;
+}
+
 const bool registered = [] {
     ScriptRunner::RegisterCommand("rival", RivalCommand);
+    ScriptRunner::RegisterCommand("played", PlayedCommand);
     return true;
 }();
 

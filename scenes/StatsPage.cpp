@@ -14,6 +14,7 @@
 #include "scenes/MenuPager.h"
 #include "scenes/MenuScroll.h"
 #include "scenes/StatsArt.h"
+#include "scenes/StatsCompareView.h"
 #include "scenes/StatsEvolutionView.h"
 #include "scenes/StatsMoodView.h"
 #include "stats/hub/TOI.h"
@@ -659,6 +660,7 @@ void StatsPage::Build(GameObject& page, Transform& uiRoot) {
     StatsEvolutionView::Intelligences(*stats.tabs[0].view, *stats.tabs[0].view->GetComponent<IntelList>(), L);
     StatsEvolutionView::Games(*stats.tabs[1].view, *stats.tabs[1].view->GetComponent<StatsGameList>(), L);
     StatsEvolutionView::Capacities(*stats.tabs[2].view, *stats.tabs[2].view->GetComponent<Capacities>(), L);
+    StatsCompareView::Build(root, *stats.tabs[0].view, *stats.tabs[1].view, *stats.tabs[2].view, L);
     stats.error = ErrorCard(root.transform(), "Error", {0, 80}, L, 80, [self] {
         if (self) self->Retry();
     });

@@ -5,12 +5,12 @@
 
 #include "accounts/AccountChecks.h"
 #include "accounts/AccountForms.h"
-#include "accounts/signup/ListOfStrings.h"
 #include "core/backend/DataService.h"
 #include "core/backend/PlayFabController.h"
 #include "core/profile/Bix.h"
 #include "core/save/DeadlineText.h"
 #include "core/startup/Restart.h"
+#include "core/ui/ListOfStrings.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Prefs.h"

@@ -1,8 +1,8 @@
 // The searchable picker's order and search, and the years the sign-up offers.
 #include <gtest/gtest.h>
 
-#include "accounts/signup/ListOfStrings.h"
 #include "accounts/signup/Registro.h"
+#include "core/ui/ListOfStrings.h"
 
 namespace bix {
 namespace {

@@ -1,4 +1,4 @@
-#include "accounts/signup/ListOfStrings.h"
+#include "core/ui/ListOfStrings.h"
 
 #include <algorithm>
 
@@ -84,7 +84,23 @@ void ListOfStrings::SearchUpdate() {
         row->transform().localPosition = Vector3(0, -rowHeight * static_cast<float>(r), 0);
         if (auto* l = row->GetComponentInChildren<Label>(true)) l->set_text(entries_[shown_[r]].text);
     }
+    MarkChosen();
     ResetGridPos();
+}
+
+// The marker stands on the row that shows the chosen entry, wherever a search has put it, and is hidden
+// while that entry is not shown: it never marks an entry that was not chosen.
+void ListOfStrings::MarkChosen() {
+    GameObject* m = selectionSVG.get();
+    if (!m) return;
+    for (size_t r = 0; r < shown_.size() && r < rows_.size(); ++r)
+        if (!idx.empty() && entries_[shown_[r]].key == idx && rows_[r]) {
+            m->transform().SetParent(&rows_[r]->transform());
+            m->transform().localPosition = Vector3::zero();
+            m->SetActive(true);
+            return;
+        }
+    m->SetActive(false);
 }
 
 void ListOfStrings::ResetGridPos() {
@@ -96,11 +112,7 @@ void ListOfStrings::Choose(int row) {
     const Entry& e = entries_[shown_[static_cast<size_t>(row)]];
     idx = e.key;
     if (Label* t = target.get()) t->set_text(e.text);
-    if (GameObject* m = selectionSVG.get(); m && static_cast<size_t>(row) < rows_.size() && rows_[row]) {
-        m->transform().SetParent(&rows_[static_cast<size_t>(row)]->transform());
-        m->transform().localPosition = Vector3::zero();
-        m->SetActive(true);
-    }
+    MarkChosen();
     if (onChoose) onChoose(category_, e.key);
 }
 

@@ -50,6 +50,7 @@ public:
 
 private:
     void Fill();
+    void MarkChosen();
     std::vector<Entry> entries_;
     std::vector<Ref<GameObject>> rows_;
     std::vector<size_t> shown_;  // row -> entry
