@@ -25,7 +25,7 @@ const Color kInkSoft = Color::FromHex("#5C577A");
 const Color kYou = Color::FromHex("#8E5BD9");   // the player's side, everywhere
 const Color kThem = Color::FromHex("#FF8A1F");  // the population's side
 const Color kCompare = kThem;                   // the compare buttons, beside the evolution's purple ones
-constexpr float kStripY = -660;                 // the strip under each tab's list
+constexpr float kStripY = -640;                 // the strip under each tab's list
 constexpr Vector2 kPanelPos{0, -42}, kPanelSize{1000, 1370};
 constexpr float kRowSpacing = 160;
 
@@ -167,7 +167,7 @@ struct Builder {
     }
     void CompareButton(Transform& parent, ComparativaBase& c) const {
         Ref<ComparativaBase> self(c);
-        Pill(parent, "Compare", {-250, kStripY}, {460, 110}, "Compare/open", "Stats/Compare/compare.svg",
+        Pill(parent, "Compare", {-255, kStripY}, {470, 100}, "Compare/open", "Stats/Compare/compare.svg",
              kCompare, 30, [self] {
                  if (self) self->OpenComparativa();
              });
