@@ -272,31 +272,59 @@ void Engine::HandleEvent(const SDL_Event& e) {
     }
 }
 
+double Engine::FrameInterval(double secondsSinceInput, bool frameInPart) {
+    if (!frameInPart || secondsSinceInput < kIdleAfter) return 1.0 / 60;
+    return 1.0 / (secondsSinceInput < kRestAfter ? kIdleRate : kRestRate);
+}
+
 int Engine::RunWindowed() {
-    uint64_t last = SDL_GetPerformanceCounter();
     const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+    auto seconds = [&] { return static_cast<double>(SDL_GetPerformanceCounter()) / freq; };
+    double last = seconds();
+    lastInput_ = last;
     // Presents wait for the display's refresh where it has one; a frame that took far less (no
-    // refresh to wait for, whatever the renderer says) is held to 60 frames a second.
-    constexpr double kFrame = 1.0 / 60;
+    // refresh to wait for, whatever the renderer says) is held to its interval (FrameInterval).
     // A still screen sleeps until an event or its next timer, and at most this long, so the
     // frame callbacks that watch a clock still run a few times a second.
     constexpr double kLongestRest = 0.05;
+    double wait = 0;
     while (!quit_) {
         SDL_Event e;
-        if (rested_) {
-            double wait = std::clamp(World::Get().SecondsToNextTimer(), kFrame, kLongestRest);
-            if (SDL_WaitEventTimeout(&e, static_cast<int>(wait * 1000))) HandleEvent(e);
+        // Waiting, an event ends the wait within a few milliseconds: input is not held back by the
+        // pacing. (SDL's own timed wait polls every millisecond on drivers that cannot wait, which
+        // would cost a still screen more than its frames.)
+        for (double until = seconds() + wait; wait >= 0.001;) {
+            if (SDL_PollEvent(&e)) {
+                lastInput_ = seconds();
+                HandleEvent(e);
+                break;
+            }
+            double left = until - seconds();
+            if (left < 0.001) break;
+            SDL_Delay(static_cast<Uint32>(std::min(left, 0.008) * 1000));
         }
-        while (SDL_PollEvent(&e)) HandleEvent(e);
-        uint64_t now = SDL_GetPerformanceCounter();
-        double dt = std::min(0.1, static_cast<double>(now - last) / freq);
+        while (SDL_PollEvent(&e)) {
+            lastInput_ = seconds();
+            HandleEvent(e);
+        }
+        double now = seconds();
+        double dt = std::min(0.1, now - last);
         last = now;
         Step(dt);
         if (!display_.window()) {
-            SDL_Delay(16);
-        } else if (!rested_) {
-            double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / freq;
-            if (spent < kFrame * 0.9) SDL_Delay(static_cast<Uint32>((kFrame - spent) * 1000));
+            wait = 0.016;
+            continue;
+        }
+        // A frame that changed nothing or only a part of the screen paces as a small animation.
+        bool inPart = rested_;
+        for (auto& m : modules_) inPart = inPart || m->LastFrameInPart();
+        double interval = FrameInterval(seconds() - lastInput_, inPart);
+        if (rested_) {
+            wait =
+                std::clamp(World::Get().SecondsToNextTimer(), std::min(interval, kLongestRest), kLongestRest);
+        } else {
+            double spent = seconds() - now;
+            wait = spent < interval * 0.9 ? interval - spent : 0;
         }
     }
     return 0;

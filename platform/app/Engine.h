@@ -57,6 +57,16 @@ public:
     bool rested() const { return rested_; }      // the last frame changed nothing and was not drawn
     void RequestRedraw() { forceDraw_ = true; }  // the next frame is drawn even if nothing changed
 
+    // The shortest time between the starts of two frames in a window. Frames come at 60 a second.
+    // Once nobody touched the window for a while, frames that change only part of the screen (a
+    // mascot breathing, a box wobbling, thumbnails drifting: slow loops that move a pixel or two a
+    // frame at these rates) come less often: kIdleRate a second after kIdleAfter seconds, kRestRate
+    // after kRestAfter. A frame that changes the whole screen (a page sliding, a panel opening) keeps
+    // 60, and any input brings 60 back at once.
+    static constexpr double kIdleAfter = 2.0, kIdleRate = 20.0;
+    static constexpr double kRestAfter = 8.0, kRestRate = 12.0;
+    static double FrameInterval(double secondsSinceInput, bool frameInPart);
+
     void RequestQuit() { quit_ = true; }
     bool quitRequested() const { return quit_; }
 
@@ -84,6 +94,7 @@ private:
     double lastPrefsSave_ = 0;
     uint64_t framesDrawn_ = 0;
     bool rested_ = false, forceDraw_ = true;
+    double lastInput_ = 0;  // the performance counter's seconds at the last event
     std::string lastLook_;
 };
 

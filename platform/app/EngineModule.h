@@ -26,6 +26,9 @@ public:
     // True when Render redraws only what changed on the last frame, which a clear would wipe: the
     // module then clears what it redraws itself.
     virtual bool KeepsLastFrame() const { return false; }
+    // True when the last frame drawn changed only part of the screen (a small animation); a window
+    // nobody touches draws such frames less often (see Engine::FrameInterval).
+    virtual bool LastFrameInPart() const { return false; }
     // Puts what this module would draw now (see Look); false when it cannot tell. A window whose
     // frame looks as the last one drawn skips drawing it.
     virtual bool PutFrameLook(Look&) { return true; }

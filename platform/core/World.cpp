@@ -140,6 +140,8 @@ void World::FlushDestroyed() {
             ++i;
         }
     }
+    // Only a teardown leaves the dead behind: a frame that destroyed nothing has nothing to reclaim.
+    if (destroyQueue_.empty() && componentDestroyQueue_.empty()) return;
     // Hooks run by a teardown may destroy more; loop until nothing is left.
     while (!destroyQueue_.empty() || !componentDestroyQueue_.empty()) {
         auto comps = std::move(componentDestroyQueue_);

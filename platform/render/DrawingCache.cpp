@@ -236,7 +236,7 @@ void DrawingCache::Make(Job& job, bool writeNow) {
     }
 }
 
-SDL_Texture* DrawingCache::Upload(Job& job) {
+SDL_Texture* DrawingCache::Upload(Job& job, const std::string* key) {
     ++misses_;
     Entry e;
     e.lastUsed = frame_;
@@ -257,7 +257,7 @@ SDL_Texture* DrawingCache::Upload(Job& job) {
         LogWarning("drawing could not be rasterised: " + *job.path + " (" + job.error + ")");
     }
     // A failed drawing is remembered too, so a missing file is not reread every frame.
-    textures_[std::make_pair(*job.path, Key(job.w, job.h))] = e;
+    textures_[std::make_pair(key ? *key : *job.path, Key(job.w, job.h))] = e;
     return e.tex;
 }
 
@@ -287,6 +287,41 @@ SDL_Texture* DrawingCache::Get(const std::string& path, int w, int h) {
     Job job{&path, src, w, h, {}, false, false, {}};
     if (src->ok) Make(job, false);
     return Upload(job);
+}
+
+SDL_Texture* DrawingCache::GetTinted(const std::string& path, int w, int h, const uint8_t rgb[3]) {
+    if (rgb[0] == 255 && rgb[1] == 255 && rgb[2] == 255) return Get(path, w, h);
+    if (w <= 0 || h <= 0 || !renderer_) return nullptr;
+    w = std::min(w, 4096);
+    h = std::min(h, 4096);
+    std::string key = path;
+    key += '\x01';
+    key.append(reinterpret_cast<const char*>(rgb), 3);
+    auto it = textures_.find(std::make_pair(key, Key(w, h)));
+    if (it != textures_.end()) {
+        ++hits_;
+        it->second.lastUsed = frame_;
+        return it->second.tex;
+    }
+    Source* src = Load(path);
+    Job job{&path, src, w, h, {}, false, false, {}};
+    if (src->ok) Make(job, false);
+    if (job.ok) {
+        // What SDL's colour modulation does to each pixel of a copy: v * m / 255, alpha kept.
+        uint32_t rm = 0, gm = 0, bm = 0, am = 0;
+        int bpp = 0;
+        SDL_PixelFormatEnumToMasks(textureFormat_, &bpp, &rm, &gm, &bm, &am);
+        auto scale = [](uint32_t px, uint32_t mask, uint8_t m) {
+            if (!mask) return px & mask;
+            int shift = 0;
+            while (!((mask >> shift) & 1)) ++shift;
+            uint32_t v = (px & mask) >> shift;
+            return ((v * m / 255) << shift) & mask;
+        };
+        for (uint32_t& p : job.raster.px)
+            p = (p & am) | scale(p, rm, rgb[0]) | scale(p, gm, rgb[1]) | scale(p, bm, rgb[2]);
+    }
+    return Upload(job, &key);
 }
 
 void DrawingCache::Prefetch(const std::vector<Want>& wants) {

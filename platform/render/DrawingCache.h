@@ -31,6 +31,8 @@ public:
     bool NaturalSize(const std::string& path, Vector2& out);
     // The drawing rasterised for w x h pixels (aspect kept inside), or null.
     SDL_Texture* Get(const std::string& path, int w, int h);
+    // The same with every pixel's colour multiplied by rgb (0-255), as a tint would at each copy.
+    SDL_Texture* GetTinted(const std::string& path, int w, int h, const uint8_t rgb[3]);
     bool Holds(const std::string& path, int w, int h) const;  // Get would not rasterise
     // Counts the raster as in use this frame (it is on screen, though drawn from a composed texture
     // or not drawn at all on a still frame), so Trim keeps it.
@@ -85,7 +87,7 @@ private:
     struct Job;
     Source* Load(const std::string& path);
     void Make(Job& job, bool writeNow);
-    SDL_Texture* Upload(Job& job);
+    SDL_Texture* Upload(Job& job, const std::string* key = nullptr);
     TaskPool& Pool();
     SDL_Renderer* renderer_;
     uint32_t textureFormat_ = 0;  // the format the renderer gives textures of rasterised drawings

@@ -34,6 +34,11 @@ std::string Label::LayoutKey() const {
 }
 
 void Label::Relayout() {
+    const Params now{fontSize, maxWidth,   maxHeight, lineSpacing, RefScale(), static_cast<int>(style),
+                     richText, shrinkToFit};
+    if (!layoutKey_.empty() && now == params_ && text_ == laidOutText_) return;
+    params_ = now;
+    laidOutText_ = text_;
     std::string key = LayoutKey();
     if (key == layoutKey_) return;
     layoutKey_ = key;

@@ -53,6 +53,15 @@ private:
     std::string LayoutKey() const;
     std::string text_;
     std::string layoutKey_;
+    // What the last layout was made of, compared field by field before its key is built again.
+    struct Params {
+        float fontSize, maxWidth, maxHeight, lineSpacing, ref;
+        int style;
+        bool richText, shrinkToFit;
+        bool operator==(const Params&) const = default;
+    };
+    Params params_{};
+    std::string laidOutText_;
     TextBlock block_;
     float applied_ = 0;
     // The texture of the last drawing, remade when the text or its pixel size changes.

@@ -279,6 +279,7 @@ void Renderer::Redraw(const std::vector<Item>& items) {
     Color bg = Camera::main() ? Camera::main()->backgroundColor : Color(0, 0, 0, 1);
     lastRedrawn_ = 0;
     lastComposed_ = 0;
+    inPart_ = pending_ && !wholeFrame_;
     if (!pending_) return;  // nothing changed: the screen shows this frame already
     if (wholeFrame_) {
         SDL_RenderSetClipRect(r, nullptr);
@@ -416,6 +417,7 @@ void Renderer::Render() {
         return;
     }
     shownValid_ = false;  // drawn whole from the clear; what a redraw would keep is not tracked
+    inPart_ = false;
     int W = 0, H = 0;
     SDL_GetRendererOutputSize(ctx_->renderer(), &W, &H);
     lastRedrawn_ = static_cast<long>(W) * H;

@@ -35,6 +35,7 @@ public:
     void Shutdown() override;
     void OnEvent(const SDL_Event& e) override;
     bool KeepsLastFrame() const override { return Redraws(); }
+    bool LastFrameInPart() const override { return inPart_; }
 
     struct Item {
         Drawable* drawable;
@@ -99,6 +100,7 @@ private:
     bool software_ = false;
     long lastRedrawn_ = 0;
     int mismatches_ = 0, verified_ = 0;
+    bool inPart_ = false;
     std::vector<uint32_t> DrawWholeAside(bool pastFrame);
     void Verify();
 

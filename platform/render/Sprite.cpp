@@ -56,6 +56,11 @@ void Sprite::Settle(const DrawingCache& cache, int w, int h) {
     if (settledFrame_ == cache.frame()) return;
     settledFrame_ = cache.frame();
     stable_ = (w == lastW_ && h == lastH_) ? stable_ + 1 : 0;
+    const uint32_t tint = (static_cast<uint32_t>(color.A8()) << 24) |
+                          (static_cast<uint32_t>(color.R8()) << 16) |
+                          (static_cast<uint32_t>(color.G8()) << 8) | color.B8();
+    tintStable_ = tint == tint_ ? tintStable_ + 1 : 0;
+    tint_ = tint;
     lastW_ = w;
     lastH_ = h;
 }
@@ -74,7 +79,13 @@ bool Sprite::Want(float unitScale, bool ui, DrawingCache& cache, int& rw, int& r
     int h = std::max(1, static_cast<int>(std::lround(shown.y)));
     Settle(cache, w, h);
     RasterSize(shown, stable_, rw, rh);
-    cache.Touch(path_, rw, rh);
+    // The cache unloads what went unused for two seconds: telling it every half second will do.
+    if (rw != touchedW_ || rh != touchedH_ || cache.frame() >= touchedFrame_ + 30) {
+        cache.Touch(path_, rw, rh);
+        touchedFrame_ = cache.frame();
+        touchedW_ = rw;
+        touchedH_ = rh;
+    }
     uint8_t rgba[4];
     return !SolidFill(box, shown, cache, rgba);
 }
@@ -98,6 +109,7 @@ bool Sprite::PutLook(Look& look) const {
     look.Put(lastW_);
     look.Put(lastH_);
     look.Put(stable_ >= 3);
+    look.Put(Baked());
     return true;
 }
 
@@ -126,6 +138,15 @@ void Sprite::Draw(RenderContext& ctx) {
     if (uint8_t rgba[4]; SolidFill(box, shown, cache, rgba)) {
         ctx.FillTexturePixels(rgba, at, px, color);
         return;
+    }
+    // An opaque tint that held for a few frames is baked into a raster of its own: software copies
+    // a tinted texture far slower than a plain one.
+    if ((fill == Fill::None || fillAmount >= 1) && Baked() && ctx.state().alpha >= 1 && t.rotationZ() == 0) {
+        const uint8_t rgb[3] = {color.R8(), color.G8(), color.B8()};
+        if (SDL_Texture* baked = cache.GetTinted(path_, rw, rh, rgb)) {
+            ctx.DrawTexturePixels(baked, nullptr, at, px, t.rotationZ(), Color::white());
+            return;
+        }
     }
     SDL_Texture* tex = cache.Get(path_, rw, rh);
     if (!tex) return;

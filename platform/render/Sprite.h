@@ -46,8 +46,13 @@ private:
     bool SolidFill(Vector2 box, Vector2 shown, DrawingCache& cache, uint8_t rgba[4]);
     void DrawSliced(RenderContext& ctx);
     void Settle(const DrawingCache& cache, int w, int h);
+    bool Baked() const { return tintStable_ >= 3 && tint_ != 0xFFFFFFFFu && (tint_ >> 24) == 0xFF; }
     std::string path_;
     int lastW_ = 0, lastH_ = 0, stable_ = 0;
+    uint64_t touchedFrame_ = 0;  // when Want last told the cache its raster is in use
+    int touchedW_ = 0, touchedH_ = 0;
+    uint32_t tint_ = 0xFFFFFFFFu;  // the colour's bytes, and the frames it held
+    int tintStable_ = 0;
     uint64_t settledFrame_ = 0;
     bool worldSpace_ = false;
 };

@@ -137,6 +137,47 @@ TEST_F(DrawingCacheTest, AFlatDrawingFilledLooksExactlyAsItsTexture) {
     EXPECT_EQ(Differing(filled, fromTexture), 0u);
 }
 
+// An opaque tint that holds is baked into a raster of its own (a tinted copy is far slower in
+// software): the picture must not visibly change when the baked raster takes over.
+TEST_F(DrawingCacheTest, ABakedTintLooksExactlyAsTheTintedCopy) {
+    std::string badge = Svg("badge.svg", kBadge);
+    MakeCamera(Color::FromHex("#87C5E8"));
+    GameObject& root = UiRoot();
+    Ui(root.transform(), badge, {0, 0, 0}, {1100, 1900});
+    struct Case {
+        Vector3 at;
+        Vector2 size;
+        Color tint;
+        float angle;  // turned copies keep their tint at each copy
+    } cases[] = {
+        {{-200, 300, 0}, {400, 300}, Color::FromHex("#FFC928"), 0},
+        {{200, -300, 0}, {301, 227}, Color(0.3f, 1, 0.7f, 1), 0},
+        {{0, 0, 0}, {350, 260}, Color::FromHex("#E85D75"), 0},
+    };
+    std::vector<Sprite*> tinted;
+    for (const auto& c : cases) {
+        tinted.push_back(&Ui(root.transform(), badge, c.at, c.size));
+        tinted.back()->transform().localEulerAngles = {0, 0, c.angle};
+    }
+    for (int i = 0; i < 5; ++i) Frame();  // the rasters settle on their exact sizes
+    for (size_t i = 0; i < tinted.size(); ++i) tinted[i]->color = cases[i].tint;
+    Frame();
+    auto copied = ReadFrame(*engine_);
+    const size_t before = cache().textureCount();
+    for (int i = 0; i < 5; ++i) Frame();
+    EXPECT_EQ(cache().textureCount(), before + 3) << "each tint baked once";
+    // SDL blends a tinted copy on a path of its own, which rounds a little differently: at most two
+    // steps of 255 in a channel, anywhere (nothing an eye can tell).
+    auto baked = ReadFrame(*engine_);
+    ASSERT_EQ(baked.size(), copied.size());
+    int worst = 0;
+    for (size_t i = 0; i < baked.size(); ++i)
+        for (int shift = 0; shift < 32; shift += 8)
+            worst = std::max(worst, std::abs(static_cast<int>((baked[i] >> shift) & 0xFF) -
+                                             static_cast<int>((copied[i] >> shift) & 0xFF)));
+    EXPECT_LE(worst, 2);
+}
+
 TEST(RasterDiskCacheFile, OnlyAWholeFileForTheSameKeyReadsBack) {
     RasterDiskCache::Key key{0x1234ABCDull, 40, 30, kArgb};
     RasterDiskCache::Raster r;
