@@ -51,6 +51,13 @@ void ShopController::Awake() {
     hooks.shopScrollToLifes = [] {
         if (_shop) _shop->scroll_to_lifes();
     };
+    hooks.shopBack = [] {
+        ShopController* shop = _shop.get();
+        GameObject* dim = shop ? shop->blackout.get() : nullptr;  // up while the panel is
+        if (!dim || !dim->activeInHierarchy()) return false;
+        shop->Popdown();
+        return true;
+    };
     // The tutorial's shop step: the guide hand points at a deal, which is bought without the panel.
     hooks.tutoOpenShop = [](std::function<void()> closed) {
         if (_shop) _shop->tutoClosed_ = std::move(closed);
@@ -62,6 +69,7 @@ void ShopController::OnDestroy() {
     auto& hooks = ScreenHooks::Get();
     hooks.shopScrollToZanuis = nullptr;
     hooks.shopScrollToLifes = nullptr;
+    hooks.shopBack = nullptr;
     hooks.tutoOpenShop = nullptr;
 }
 

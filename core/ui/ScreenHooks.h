@@ -53,6 +53,8 @@ struct ScreenHooks {
     // Shop page: stand its list at the top (zanuis) or at the shield deals.
     std::function<void()> shopScrollToZanuis;
     std::function<void()> shopScrollToLifes;
+    // The back key closes the shop's purchase panel when it is up; true when it did.
+    std::function<bool()> shopBack;
     // In-game bar shortcuts.
     std::function<void()> barGoShop;
     std::function<void()> barGoLogros;

@@ -224,7 +224,10 @@ void MenuController::Update() {
     if (!woken_) return;
     if (Tutorial()) swipe_enable = false;
     if (Input::GetKeyDown(Key::Escape) && !onMarket) {
-        if (pop* layer = pop::_pop.get()) {
+        auto& shopBack = ScreenHooks::Get().shopBack;
+        if (curr == MenuRules::kShop && shopBack && shopBack()) {
+            // the shop's purchase panel closed, as its cross would
+        } else if (pop* layer = pop::_pop.get()) {
             if (layer->pop_open < 0) {
                 layer->OpenPop_small(2);
                 SetPage(curr, false);
