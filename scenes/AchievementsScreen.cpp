@@ -75,19 +75,20 @@ void BuildRow(GameObject& root) {
     auto& item = root.Add<LogrosItem>();
     K::MakeSprite(t, "Back", "Logros/row.svg", {900, 300}, {0, 0, 0}, o);
     Label& title = LeftLabel(t, "Title", 44, {-410, 96, 0}, o + 1, kInkC, true);
-    title.maxWidth = 560;
+    title.maxWidth = 530;
     title.maxHeight = 60;
     title.shrinkToFit = true;
     item.title = title;
     Ref<GameObject>* trophies[3] = {&item.trophy1, &item.trophy2, &item.trophy3};
     for (int i = 0; i < 3; ++i) {
-        const Vector3 at{240.0f + 86.0f * static_cast<float>(i), 92, 0};
+        // The three slots end inside the row's border (its right edge is at 450).
+        const Vector3 at{210.0f + 82.0f * static_cast<float>(i), 92, 0};
         // The empty slot is faint, so a lit silver trophy never reads as an empty one.
-        K::MakeSprite(t, ("Slot" + std::to_string(i + 1)).c_str(), "Logros/trophy_off.svg", {84, 84}, at,
+        K::MakeSprite(t, ("Slot" + std::to_string(i + 1)).c_str(), "Logros/trophy_off.svg", {80, 80}, at,
                       o + 1)
             .color = Color(1, 1, 1, 0.3f);
         Sprite& lit = K::MakeSprite(t, ("Trophy" + std::to_string(i + 1)).c_str(),
-                                    "Logros/trophy_" + std::to_string(i + 1) + ".svg", {84, 84}, at, o + 2);
+                                    "Logros/trophy_" + std::to_string(i + 1) + ".svg", {80, 80}, at, o + 2);
         lit.gameObject().SetActive(false);
         *trophies[i] = lit.gameObject();
     }
@@ -114,8 +115,11 @@ void BuildRow(GameObject& root) {
     fill.color = Color::FromHex("#8E5BD9");
     item.progress_bar = fill.gameObject();
     item.progress_maxscale = 1;
-    item.progress_txt = K::MakeLabel(&bar.transform(), "Progress", "", 32, {235, 2, 0}, o + 3, kInkC);
+    // White on a shadow reads on the dark track and on the purple fill alike.
+    item.progress_txt =
+        K::MakeLabel(&bar.transform(), "Progress", "", 32, {235, 2, 0}, o + 3, Color::white());
     item.progress_txt->style = FontStyle::Bold;
+    item.progress_txt->shadowColor = Color(0, 0, 0, 0.45f);
 
     GameObject& collect = K::Node(ip, "CollectBtn", {-175, -72, 0});
     Sprite& pill = K::MakeSprite(&collect.transform(), "Pill", "ui/button.svg", {470, 110}, {0, 0, 0}, o + 1);

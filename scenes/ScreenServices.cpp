@@ -339,7 +339,12 @@ void BuildLevelUpNotice(GameObject& root) {
     GameObject& ribbon = Node("Ribbon", root.transform(), {0, 560});
     Art(ribbon, "UI/Pop/ribbon.svg", {820, 190}, 420);
     Term(Node("Title", ribbon.transform(), {0, 16}), "PopUps/LvlUp_Title", 60, Color::white(), 421, true);
-    Term(Node("RewardText", root.transform(), {-70, -300}), "PopUps/LvlUp_Reward", 46, kInkColor, 420, true);
+    // Ends just before the coin, however long the language's words run.
+    Label& reward = Term(Node("RewardText", root.transform(), {60, -300}), "PopUps/LvlUp_Reward", 46,
+                         kInkColor, 420, true);
+    reward.align = Label::Align::Right;
+    reward.pivot = {1, 0.5f};
+    menukit::FitIn(reward, 460, 70);
     Art(Node("Coin", root.transform(), {120, -300}), "ui/coin.svg", {90, 90}, 420);
     Text(Node("Amount", root.transform(), {240, -300}), "500", 54, Color::FromHex("#E8A400"), 420, 0, true);
     GameObject& collect = Node("Collect", root.transform(), {0, -500});
