@@ -88,11 +88,12 @@ AvatarDeal* MakeTile(AvatarShop& shop, Transform& grid, const WardrobeRules::Til
     deal.PRICE_tag = tag;
     deal.EQUIP_btn =
         Art(Node("Worn", tr, {76, 76}), "Avatar/Wardrobe/worn.svg", {70, 70}, kBase + 26, L).gameObject();
-    GameObject& fresh = Node("New", tr, {-46, 92});
+    // Inside the cell (its left edge is at -110): the first column's tag would be cut by the list's edge.
+    GameObject& fresh = Node("New", tr, {-34, 92});
     Pill(fresh, {150, 50}, "#FF5C8A", kBase + 26);
     Label& n = Shadowed(Term(Node("Text", fresh.transform(), {0, 2}), "Armario/nuevo", 30, Color::white(),
                              kBase + 27, L, true));
-    FitIn(n, 136, 40);
+    FitIn(n, 116, 36);
     deal.NEW_tag = fresh;
     auto& grow = go.Add<TweenScale>();
     grow.from = Vector3::one();
