@@ -325,8 +325,14 @@ void StatsCompareView::Build(GameObject& page, GameObject& intelView, GameObject
     view.content = content;
     games.grid = Node("Rows", content.transform(), {0, kWindow.y / 2 - kRowSpacing / 2 - 4});
     games.rowSpacing = kRowSpacing;
-    games.makeRow = [k, o](Transform& grid, int index) {
-        return k.Row(grid, "Game" + std::to_string(index), {0, 0}, o + 2, false);
+    Ref<GameComparativa> gamesRef(games);
+    games.makeRow = [k, o, gamesRef](Transform& grid, int index) {
+        CompareBars r = k.Row(grid, "Game" + std::to_string(index), {0, 0}, o + 2, false);
+        if (GameObject* row = r.root.get())
+            k.OnClick(*row, {960, 152}, o + 6, [gamesRef] {
+                if (gamesRef) gamesRef->OPEN();
+            });
+        return r;
     };
     games.none->Add<LocalizedLabel>("Compare/none_games");
     if (auto* list = gamesView.GetComponent<StatsGameList>(); list && list->content)

@@ -280,6 +280,10 @@ void GameComparativa::UpdateFilterValues(const std::string& label) {
     }
 }
 
+void GameComparativa::OPEN() {
+    if (!Locked()) MenuFeedback::Effect(1);
+}
+
 void GameComparativa::StepBars(float dt) {
     for (auto& r : caps) r.Step(dt);
 }

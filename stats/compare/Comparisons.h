@@ -127,6 +127,7 @@ public:
     int loaded = 0;                     // replies read in the running load
     GameComparativa() { served = 2; }
     void UpdateFilterValues(const std::string& label);
+    void OPEN();  // a row tapped: its sound, nothing more (the row is the game's own card elsewhere)
 
 protected:
     Routine Load(std::string media, int valor, std::string label, uint64_t generation) override;
