@@ -321,7 +321,8 @@ std::string StatsRequests::EvoCaps(const FormFields& form) {
     return CommaWriter().Real(Round2(n ? sum / n : -1)).str();
 }
 
-// The player's standing in one game in one week, as a fraction; "idJuego" is the game's id, as in
+// The player's standing in one game in one week, as a fraction, -1 without plays that week (a week
+// lost to everyone is 0, so 0 cannot also mean "not played"); "idJuego" is the game's id, as in
 // "/Globales/avgperjuego".
 std::string StatsRequests::EvoJuegos(const FormFields& form) {
     auto id = Players::FromForm(ctx_.db(), form, "idUser");
@@ -331,11 +332,11 @@ std::string StatsRequests::EvoJuegos(const FormFields& form) {
     auto own = week ? LoadBests(week->first, week->second) : std::nullopt;
     if (!id || !juego || !own || !all) return {};
     int game = static_cast<int>(*juego);
-    double value = 0;
     auto g = own->find(game);
-    if (g != own->end())
-        if (auto mine = g->second.find(*id); mine != g->second.end())
-            value = Share((*all)[game], *id, mine->second);
+    if (g == own->end()) return CommaWriter().Real(-1).str();
+    auto mine = g->second.find(*id);
+    if (mine == g->second.end()) return CommaWriter().Real(-1).str();
+    const double value = Share((*all)[game], *id, mine->second);
     return CommaWriter().Real(std::round(value * 10000) / 10000).str();
 }
 

@@ -28,7 +28,8 @@ const Color kGrid = Color::FromHex("#E3E0F0");
 constexpr const char* kPurple = "#8E5BD9";
 constexpr float kPlotHeight = 640;  // a bar at the top of the axis
 constexpr float kPlotBase = -420;
-constexpr float kFirstBar = -380, kBarStep = 42;
+constexpr float kPlotLeft = -410, kPlotRight = 450;  // the base line; each week has an equal slot of it
+constexpr float kBarShare = 0.7f;                    // of its week's slot
 constexpr float kChoicesY = 440;
 
 using statsart::OnTap;
@@ -97,22 +98,23 @@ View& Frame(GameObject& tab, const char* captionTerm, const char* emptyTerm, int
         evo.axis[i] = l;
     }
     Line(plot.transform(), "Base", {-410, 0}, {450, 0}, 6, kInk, 23, L);
-    GameObject& bars = Node("Bars", plot.transform(), {0, 0});
+    GameObject& bars = Node("Bars", plot.transform(), {kPlotLeft, 0});
     auto& chart = bars.Add<SVGbarChart>();
     chart.max_scale = kPlotHeight;
-    for (int i = 0; i < EvolutionMath::kPoints; ++i) {
-        GameObject& bar = Node("Bar" + std::to_string(i), bars.transform(),
-                               {kFirstBar + kBarStep * static_cast<float>(i), 0});
-        bar.transform().localEulerAngles = Vector3(0, 0, 90);
-        Sprite& s = Art(bar, "ui/bar_fill.svg", {1, 30}, 22, L);
+    const auto slots = SVGbarChart::Slots(EvolutionMath::kPoints, kPlotRight - kPlotLeft, kBarShare);
+    for (size_t i = 0; i < slots.size(); ++i) {
+        GameObject& bar = Node("Bar" + std::to_string(i), bars.transform(), {slots[i].centre, 0});
+        bar.transform().localEulerAngles = Vector3(0, 0, 90);  // its length, the x scale, stands up
+        Sprite& s = Art(bar, "Stats/chart_bar.svg", {1, slots[i].thickness}, 22, L);
         s.preserveAspect = false;
         s.pivot = {0, 0.5f};
         chart.bars.emplace_back(bar);
     }
     evo.chart = chart;
-    GameObject& trend = Node("Trend", plot.transform(), {kFirstBar, 0});
+    // The trend runs through the middles of the bars' tops.
+    GameObject& trend = Node("Trend", plot.transform(), {kPlotLeft + slots.front().centre, 0});
     auto& line = trend.Add<SVGlineChart>();
-    line.size = {kBarStep * (EvolutionMath::kPoints - 1), kPlotHeight};
+    line.size = {slots.back().centre - slots.front().centre, kPlotHeight};
     line.max_values = {static_cast<float>(EvolutionMath::kPoints - 1), 100};
     line.relative_anim = true;  // from the load shown before
     line.anim_time = 0.6f;
@@ -120,12 +122,18 @@ View& Frame(GameObject& tab, const char* captionTerm, const char* emptyTerm, int
     line.line_order = 24;
     line.lines.push_back(lineChart{});
     evo.line = line;
-    // The months: under each block of four weeks, oldest on the left; the next month closes the row.
+    // The months: a tick where each block of four weeks starts, its month just after it, oldest on the
+    // left; the next month closes the row, ending where the base line ends, so no label leaves the plot.
+    const float block = (kPlotRight - kPlotLeft) / EvolutionMath::kMonths;
     for (size_t i = 0; i < 6; ++i) {
-        const float block = kFirstBar + kBarStep * 1.5f, width = kBarStep * EvolutionMath::kWeeks;
-        const float x = i == 0 ? 445.0f : block + width * static_cast<float>(5 - i);
+        const float tick = i == 0 ? kPlotRight : kPlotLeft + block * static_cast<float>(5 - i);
+        Line(plot.transform(), ("Tick" + std::to_string(i)).c_str(), {tick, 0}, {tick, -22}, 4, kInk, 23, L);
+        const float x = i == 0 ? kPlotRight - 10 : tick + 10;
         Label& m = Text(Node("Month" + std::to_string(i), charts.transform(), {x, kPlotBase - 45}), "", 30,
                         kInk, 21, L, true);
+        FitIn(m, block / 2 - 20, 44);
+        m.align = i == 0 ? Label::Align::Right : Label::Align::Left;
+        m.pivot = {i == 0 ? 1.0f : 0.0f, 0.5f};
         evo.months[i] = m;
     }
     evo.L_ObjetosCambioActive = {Ref<GameObject>(charts)};

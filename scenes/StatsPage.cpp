@@ -639,7 +639,8 @@ void StatsPage::Build(GameObject& page, Transform& uiRoot) {
         Sprite& shape = Panel(b, {170, 170}, "#DCE3F0", 20, L);
         t.shape = shape;
         Art(Node("Icon", b.transform(), {0, 22}), defs[i].icon, {92, 92}, 21, L);
-        Label& cap = Term(Node("Caption", b.transform(), {0, -56}), defs[i].term, 21, kInkSoft, 21, L, true);
+        Label& cap = Term(Node("Caption", b.transform(), {0, -50}), defs[i].term, 21, kInkSoft, 21, L, true);
+        FitIn(cap, 120, 30);  // inside the tab's frame, above its round corners, in every language
         t.caption = cap;
         t.button = b;
         const int index = static_cast<int>(i);

@@ -14,6 +14,15 @@ float SVGbarChart::BarLength(float value, float maxScale) {
     return std::clamp(value, 0.0f, 100.0f) / 100.0f * maxScale;
 }
 
+std::vector<SVGbarChart::Slot> SVGbarChart::Slots(size_t count, float width, float share) {
+    std::vector<Slot> out(count);
+    if (count == 0 || !std::isfinite(width) || width <= 0) return out;
+    const float slot = width / static_cast<float>(count);
+    const float thickness = std::isfinite(share) ? std::clamp(share, 0.0f, 1.0f) * slot : 0;
+    for (size_t i = 0; i < count; ++i) out[i] = {slot * (static_cast<float>(i) + 0.5f), thickness};
+    return out;
+}
+
 void SVGbarChart::Start() {
     for (const Ref<GameObject>& bar : bars)
         if (GameObject* go = bar.get()) {

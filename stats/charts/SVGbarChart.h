@@ -23,6 +23,14 @@ public:
     // scale would flip the bar's drawing to the other side of its base); above 100 draws a full one.
     static float BarLength(float value, float maxScale);
 
+    // Where each of `count` bars stands along a row `width` long: equal slots from 0, each bar centred
+    // in its own and `share` of it thick (share kept within 0..1), so the bars read as bars whatever
+    // their number. A row that is not a length (0, below 0, not a number) gives bars of no thickness.
+    struct Slot {
+        float centre = 0, thickness = 0;
+    };
+    static std::vector<Slot> Slots(size_t count, float width, float share);
+
     void Start() override;
     void Update() override;
     void UpdateChart();

@@ -148,6 +148,7 @@ std::array<int, 6> EvolutionMath::Months(int month) {
 std::optional<float> EvolutionMath::IntelPoint(std::string_view reply) {
     auto v = One(reply);
     if (!v) return std::nullopt;
+    if (*v < 0) return kNoPlays;
     return static_cast<float>(std::clamp(*v, 0.0, 100.0));
 }
 
@@ -158,6 +159,7 @@ std::optional<float> EvolutionMath::CapPoint(std::string_view reply) {
 std::optional<float> EvolutionMath::GamePoint(std::string_view reply) {
     auto v = One(reply);
     if (!v) return std::nullopt;
+    if (*v < 0) return kNoPlays;
     return static_cast<float>(std::clamp(*v, 0.0, 1.0) * 100);
 }
 

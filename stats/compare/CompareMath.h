@@ -77,7 +77,10 @@ public:
     static std::array<int, 6> Months(int month);
 
     // One week's point from its reply; nullopt for an empty or unreadable reply (the load stops there).
-    // An intelligence or capacity without plays that week (negative) is 0; a game's fraction is × 100.
+    // A week without plays (a negative reply) is kNoPlays: no bar and no point of the trend, never a 0
+    // the player did not score. A game's fraction is × 100.
+    static constexpr float kNoPlays = -1;
+    static bool Played(float point) { return point >= 0; }  // false for kNoPlays and for NaN
     static std::optional<float> IntelPoint(std::string_view reply);
     static std::optional<float> CapPoint(std::string_view reply);
     static std::optional<float> GamePoint(std::string_view reply);

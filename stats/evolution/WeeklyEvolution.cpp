@@ -187,9 +187,7 @@ Routine WeeklyEvolution::Chain(std::string selection, uint64_t generation) {
     }
     if (SVGlineChart* l = line.get(); l && !l->lines.empty()) {
         lineChart& trend = l->lines[0];
-        trend.data.clear();
-        for (size_t i = 0; i < points.size(); ++i)
-            trend.data.push_back({static_cast<float>(i), SVGbarChart::BarLength(points[i], 100)});
+        trend.data = Trend(points);
         trend.line_color = colour;
         l->max_values.y = top_;
         if (Stroke* s = trend.renderer.get()) s->color = colour;
@@ -207,6 +205,14 @@ float WeeklyEvolution::AxisTop(const Points& points) {
     for (float top : {10.0f, 20.0f, 50.0f})
         if (most > 0 && most <= top) return top;
     return 100;
+}
+
+std::vector<Vector2> WeeklyEvolution::Trend(const Points& points) {
+    std::vector<Vector2> out;
+    for (size_t i = 0; i < points.size(); ++i)
+        if (EvolutionMath::Played(points[i]))
+            out.push_back({static_cast<float>(i), SVGbarChart::BarLength(points[i], 100)});
+    return out;
 }
 
 // ------------------------------------------------------------------------------------ intelligences

@@ -18,6 +18,7 @@
 #include "game/catalogue/Capacidad.h"
 #include "platform/core/Color.h"
 #include "platform/core/Component.h"
+#include "platform/core/Math.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Routine.h"
 #include "platform/net/HttpRequest.h"
@@ -68,6 +69,9 @@ public:
     // The value at the top of the axis: the smallest of 10, 20, 50 and 100 that holds every point, so
     // a few low weeks still read; 100 when there is nothing above 0 (or nothing that is a number).
     static float AxisTop(const Points& points);
+    // The trend's points (slot, value): only the weeks with plays, so it never runs along a week the
+    // player did not play as if it scored 0.
+    static std::vector<Vector2> Trend(const Points& points);
 
     void OnDisable() override;
 
@@ -94,7 +98,7 @@ private:
     uint64_t generation_ = 0;
 };
 
-// "/Evo/ints": one intelligence, by IntelligenceCode ("Emo" asked as "Inter"); a week without plays is 0.
+// "/Evo/ints": one intelligence, by IntelligenceCode ("Emo" asked as "Inter").
 class Stats_IntelEvolution : public WeeklyEvolution {
 public:
     std::array<Color, 7> intel_colors{};  // IconOrder

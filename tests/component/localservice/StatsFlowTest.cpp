@@ -86,12 +86,15 @@ TEST_F(StatsFlow, WeeklyEvolutionPlacesEachWeeksPlays) {
                  {{"idUser", c}, {"semana", std::to_string(semana)}, {"restaMes", std::to_string(resta)}});
         return Post(path, f);
     };
-    EXPECT_EQ(evo("/Evo/ints", {{"inte", "VS"}}, 3, 0), "100");    // this week
-    EXPECT_EQ(evo("/Evo/ints", {{"inte", "VS"}}, 2, 0), "-1");     // the week before: no play
-    EXPECT_EQ(evo("/Evo/ints", {{"inte", "Inter"}}, 3, 0), "-1");  // Emo, under its evolution name
-    EXPECT_EQ(evo("/Evo/juegos", {{"idJuego", "1"}}, 3, 0), "1");  // game 1, by its id as everywhere
-    EXPECT_EQ(evo("/Evo/juegos", {{"idJuego", "2"}}, 3, 0), "1");  // c is alone in game 2
-    EXPECT_EQ(evo("/Evo/juegos", {{"idJuego", "1"}}, 2, 0), "0");  // no play that week
+    EXPECT_EQ(evo("/Evo/ints", {{"inte", "VS"}}, 3, 0), "100");     // this week
+    EXPECT_EQ(evo("/Evo/ints", {{"inte", "VS"}}, 2, 0), "-1");      // the week before: no play
+    EXPECT_EQ(evo("/Evo/ints", {{"inte", "Inter"}}, 3, 0), "-1");   // Emo, under its evolution name
+    EXPECT_EQ(evo("/Evo/juegos", {{"idJuego", "1"}}, 3, 0), "1");   // game 1, by its id as everywhere
+    EXPECT_EQ(evo("/Evo/juegos", {{"idJuego", "2"}}, 3, 0), "1");   // c is alone in game 2
+    EXPECT_EQ(evo("/Evo/juegos", {{"idJuego", "1"}}, 2, 0), "-1");  // no play that week: not a 0 scored
+    EXPECT_EQ(evo("/Evo/juegos", {{"idJuego", "7"}}, 3, 0), "-1");  // a game c never played
+    EXPECT_EQ(Post("/Evo/juegos", {{"idJuego", "1"}, {"idUser", a}, {"semana", "3"}, {"restaMes", "0"}}),
+              "0");  // played and beaten by everyone: a real 0
     EXPECT_EQ(evo("/Evo/caps", {{"caps", "1,4,6"}}, 3, 0), "100");
     EXPECT_EQ(evo("/Evo/ints", {{"inte", "XX"}}, 3, 0), "");
     EXPECT_EQ(evo("/Evo/ints", {{"inte", "VS"}}, 4, 0), "");

@@ -11,6 +11,7 @@
 #include "../backend/FakeDataService.h"
 #include "component/screens/ScreenFixture.h"
 #include "core/backend/DataService.h"
+#include "platform/anim/TweenScale.h"
 #include "platform/core/SceneManager.h"
 #include "platform/render/Label.h"
 #include "platform/render/Sprite.h"
@@ -105,6 +106,44 @@ TEST(EvolutionCapacities, OnlyCapacitiesWithDataGetAButtonInTheirOrder) {
     }
 }
 
+TEST(EvolutionTrend, RunsOnlyThroughTheWeeksWithPlays) {
+    using P = WeeklyEvolution::Points;
+    const float nan = std::nanf("");
+    P none;
+    none.fill(-1);
+    P some = none;
+    some[3] = 0;  // played and scored 0: a real point
+    some[10] = 40;
+    some[19] = 150;  // past the top: the top
+    P gaps = some;
+    gaps[5] = nan;
+    struct Case {
+        const char* what;
+        P points;
+        std::vector<Vector2> want;
+    } cases[] = {
+        {"no week played: no trend at all", none, {}},
+        {"only the played weeks, a 0 scored among them", some, {{3, 0}, {10, 40}, {19, 100}}},
+        {"a week that is not a number is no point", gaps, {{3, 0}, {10, 40}, {19, 100}}},
+        {"one played week: one point",
+         [] {
+             P p;
+             p.fill(-1);
+             p[7] = 12;
+             return p;
+         }(),
+         {{7, 12}}},
+    };
+    for (const Case& c : cases) {
+        const auto got = WeeklyEvolution::Trend(c.points);
+        ASSERT_EQ(got.size(), c.want.size()) << c.what;
+        for (size_t i = 0; i < got.size(); ++i) {
+            EXPECT_EQ(got[i].x, c.want[i].x) << c.what;
+            EXPECT_EQ(got[i].y, c.want[i].y) << c.what;
+        }
+    }
+}
+
 class EvolutionViewsTest : public ScreenTest {
 protected:
     void SetUp() override {
@@ -182,8 +221,9 @@ TEST_F(EvolutionViewsTest, TwentyWeeksOneAfterTheOtherEachInItsSlot) {
         float point;
     };
     // What a week's reply draws, for each kind.
-    const Case intel[] = {{"42.5", 42.5f}, {"-1", 0}, {"-3,", 0}, {"100", 100}};
-    const Case game[] = {{"0.42", 42}, {"0", 0}, {"1", 100}, {"-1", 0}};
+    // A week without plays (negative) is no data, not a 0: no bar and no point of the trend.
+    const Case intel[] = {{"42.5", 42.5f}, {"-1", -1}, {"-3,", -1}, {"100", 100}, {"0", 0}};
+    const Case game[] = {{"0.42", 42}, {"0", 0}, {"1", 100}, {"-1", -1}};
     auto& evo = Build<Stats_IntelEvolution>();
     Choices(evo, {"VS", "Emo"});
     for (const Case& c : intel) {
@@ -305,8 +345,13 @@ TEST_F(EvolutionViewsTest, TheCapacityViewOpensOnItsFirstButtonAndWithoutDataAsk
     EXPECT_EQ(evo.btns[0]->name, "1");
     EXPECT_EQ(evo.btns[0]->transform().localScale.x, 1.12f);
     EXPECT_EQ(evo.chart->chart_color, b.color);
-    EXPECT_EQ(evo.chart->values, std::vector<float>(20, 0))
-        << "a week below 0 draws no bar, never one upside down";
+    EXPECT_EQ(evo.chart->values, std::vector<float>(20, -1))
+        << "a week below 0 is no data: no bar, never one upside down nor a 0";
+    for (const auto& bar : evo.chart->bars) {
+        auto* t = bar->GetComponent<TweenScale>();
+        ASSERT_NE(t, nullptr);
+        EXPECT_EQ(t->to.x, 0) << "no bar for a week without plays";
+    }
     EXPECT_EQ(fake.Forms("/Evo/caps").front(), "caps=4%2C5%2C6&idUser=7&semana=0&restaMes=4");
     evo.Close();
 

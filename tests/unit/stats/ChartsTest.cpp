@@ -26,6 +26,40 @@ TEST(BarChart, Lengths) {
         EXPECT_FLOAT_EQ(SVGbarChart::BarLength(c.value, c.maxScale), c.want) << c.value;
 }
 
+TEST(BarChart, SlotsShareTheRow) {
+    const float nan = std::nanf("");
+    using Slot = SVGbarChart::Slot;
+    struct Case {
+        const char* what;
+        size_t count;
+        float width, share;
+        std::vector<Slot> want;
+    } cases[] = {
+        {"no bars", 0, 860, 0.7f, {}},
+        {"one bar fills the middle of the row", 1, 100, 0.5f, {{50, 50}}},
+        {"four bars, each centred in a quarter", 4, 200, 0.6f, {{25, 30}, {75, 30}, {125, 30}, {175, 30}}},
+        {"twenty weeks in 860: slots of 43, bars of 30.1", 20, 860, 0.7f, {}},
+        {"a share past 1 is the whole slot", 2, 10, 3, {{2.5f, 5}, {7.5f, 5}}},
+        {"a share below 0 is no bar", 2, 10, -1, {{2.5f, 0}, {7.5f, 0}}},
+        {"a row of no length gives no thickness", 2, 0, 0.7f, {{0, 0}, {0, 0}}},
+        {"a row that is not a number gives no thickness", 1, nan, 0.7f, {{0, 0}}},
+    };
+    for (const Case& c : cases) {
+        const auto got = SVGbarChart::Slots(c.count, c.width, c.share);
+        ASSERT_EQ(got.size(), c.count) << c.what;
+        if (c.count == 20) {  // spot checks of the evolution charts' row
+            EXPECT_FLOAT_EQ(got.front().centre, 21.5f) << c.what;
+            EXPECT_FLOAT_EQ(got.back().centre, 838.5f) << c.what;
+            EXPECT_NEAR(got[7].thickness, 30.1f, 1e-4f) << c.what;
+            continue;
+        }
+        for (size_t i = 0; i < got.size(); ++i) {
+            EXPECT_FLOAT_EQ(got[i].centre, c.want[i].centre) << c.what << " bar " << i;
+            EXPECT_FLOAT_EQ(got[i].thickness, c.want[i].thickness) << c.what << " bar " << i;
+        }
+    }
+}
+
 using Mode = SVGlineChart::Mode;
 struct PlaceCase {
     const char* what;

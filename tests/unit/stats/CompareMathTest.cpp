@@ -154,7 +154,9 @@ TEST(EvolutionMath, SlotsMonthsAndPoints) {
         std::optional<float> intel, cap, game;
     };
     const Case cases[] = {
-        {"-3", 0.0f, 0.0f, 0.0f},  // no plays that week: an empty week, never a bar below the base
+        {"-3", -1.0f, -1.0f, -1.0f},  // no plays that week: no data, never a 0 nor a bar below the base
+        {"-1", -1.0f, -1.0f, -1.0f},
+        {"0", 0.0f, 0.0f, 0.0f},  // played and beaten by everyone: a real 0
         {"0.42", 0.42f, 0.42f, 42.0f},
         {"57.5", 57.5f, 57.5f, 100.0f},
         {"", std::nullopt, std::nullopt, std::nullopt},
