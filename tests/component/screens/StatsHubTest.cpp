@@ -2,41 +2,18 @@
 // failed step resumed by a retry, and one summary per game per visit.
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <thread>
-
-#include "../backend/FakeDataService.h"
-#include "ScreenFixture.h"
-#include "core/backend/DataService.h"
+#include "component/stats/StatsFixture.h"
 #include "stats/hub/TOI.h"
 
 namespace bix::test {
 namespace {
 
-class StatsHubTest : public ScreenTest {
+class StatsHubTest : public StatsTest {
 protected:
     void SetUp() override {
-        ScreenTest::SetUp();
-        DataService::SetHost(fake.url());
-        bix->idbix = 7;
-        bix->tha_games.clear();
-        for (int id : {1, 2, 3, 9}) {
-            BixGame g;
-            g.id = id;
-            g.name = "G" + std::to_string(id);
-            g.inDev = id == 9;
-            bix->tha_games.push_back(g);
-        }
-        fake.Answer("/UserData/getperint", "10,20.5,30,-1,0,55.5,100");
-        fake.Answer("/Games/gamestats", "0.375,3,12,40");
-        fake.Answer("/UserData/getpercap", Caps("50"));
+        StatsTest::SetUp();
+        AnswerHub("10,20.5,30,-1,0,55.5,100", "0.375,3,12,40", Caps("50"));
         fake.Answer("/UserData/resumenJuego", Summary(4));
-        hub = &world().Create("StatsHub").Add<TOI>();
-        Frames(1);
-    }
-    void TearDown() override {
-        DataService::SetHost("");
-        ScreenTest::TearDown();
     }
     // One value per configured sub-capacity.
     std::string Caps(const std::string& v) {
@@ -52,23 +29,12 @@ protected:
             s += "," + std::to_string(900 - i) + ",p" + std::to_string(i) + ",1,2,3,4,5,6";
         return s + ",2";
     }
-    template <class F>
-    bool Until(F done, double seconds = 10) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        while (!done() && std::chrono::steady_clock::now() < end) {
-            Frames(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return done();
-    }
     std::vector<std::string> Paths() const {
         std::vector<std::string> out;
         for (const auto& s : fake.seen())
             if (s.path != "/UserData/resumenJuego") out.push_back(s.path);
         return out;
     }
-    FakeDataService fake;
-    TOI* hub = nullptr;
 };
 
 TEST_F(StatsHubTest, LoadsIntelligencesGamesThenCapacitiesOneAtATime) {

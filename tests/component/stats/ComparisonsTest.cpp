@@ -1,11 +1,8 @@
 // The three comparisons against a data service that answers canned texts: what each one asks for, what
 // it draws from the replies, and how it ends when a reply fails, is cut short or is overtaken.
 #include <chrono>
-#include <thread>
 
-#include "../backend/FakeDataService.h"
-#include "../screens/ScreenFixture.h"
-#include "core/backend/DataService.h"
+#include "StatsFixture.h"
 #include "core/ui/ListOfStrings.h"
 #include "platform/render/Label.h"
 #include "platform/text/Localization.h"
@@ -18,47 +15,24 @@ namespace {
 
 using View = ComparativaBase::View;
 
-class ComparisonsTest : public ScreenTest {
+class ComparisonsTest : public StatsTest {
 protected:
     void SetUp() override {
-        ScreenTest::SetUp();
-        DataService::SetHost(fake.url());
-        bix->idbix = 7;
-        bix->tha_games.clear();
-        for (int id : {1, 2, 3, 9}) {
-            BixGame g;
-            g.id = id;
-            g.name = "G" + std::to_string(id);
-            g.inDev = id == 9;
-            bix->tha_games.push_back(g);
-        }
-        // PercentileOrder: Lin, LM, VS, Mu, Cin, Nat, Emo.
-        fake.Answer("/UserData/getperint", "10,20,30,-1,0,56,100");
-        fake.Answer("/Games/gamestats", "0.375,3,12,40");
+        StatsTest::SetUp();
+        // PercentileOrder: Lin, LM, VS, Mu, Cin, Nat, Emo. Every sub-capacity 0 (no data) but 1 and 2
+        // (capacity 1) and 4 (capacity 2).
+        AnswerHub("10,20,30,-1,0,56,100", "0.375,3,12,40", PerCapacity([](int id) {
+                      return id == 1 ? "30" : id == 2 ? "41" : id == 4 ? "70" : "0";
+                  }));
         fake.Answer("/UserData/resumenJuego", "");
-        hub = &world().Create("StatsHub").Add<TOI>();
-        Frames(1);
-        std::string caps;  // every sub-capacity 0 (no data) but 1 and 2 (capacity 1) and 4 (capacity 2)
-        for (size_t i = 0; i < hub->capacidades.size(); ++i) {
-            const int id = static_cast<int>(hub->capacidades[i].x);
-            caps += (i ? "," : "") + std::string(id == 1 ? "30" : id == 2 ? "41" : id == 4 ? "70" : "0");
-        }
-        fake.Answer("/UserData/getpercap", caps);
 
         GameObject& f = world().Create("Filter");
         los = &f.Add<ListOfStrings>();
         filter = &f.Add<Filter>();
         filter->los = *los;
-        filter->error = Object(f, "Error");
-        filter->ApplyBtn = Object(f, "Apply");
+        filter->error = Child(f, "Error");
+        filter->ApplyBtn = Child(f, "Apply");
         f.SetActive(false);
-    }
-    void TearDown() override {
-        DataService::SetHost("");
-        ScreenTest::TearDown();
-    }
-    Ref<GameObject> Object(GameObject& parent, const std::string& name) {
-        return Ref<GameObject>(world().Create(name, &parent.transform()));
     }
     CompareBars Bars(GameObject& parent, const std::string& name) {
         GameObject& row = world().Create(name, &parent.transform());
@@ -73,14 +47,23 @@ protected:
     C& Make(const std::string& name) {
         GameObject& go = world().Create(name);
         C& c = go.Add<C>();
-        c.COMPARATIVA = Object(go, "Panel");
-        c.pop_load = Object(go, "Loading");
-        c.none = Object(go, "None");
+        c.COMPARATIVA = Child(go, "Panel");
+        c.pop_load = Child(go, "Loading");
+        c.none = Child(go, "None");
         c.filter_focus = *filter;
         c.pop = filter->gameObject();
         filter->intel_comp = c;
         filter->cap_comp = c;
         filter->game_comp = c;
+        return c;
+    }
+    // The games' comparison with a row of bars per game.
+    GameComparativa& GamesWithRows() {
+        auto& c = Make<GameComparativa>("Games");
+        c.grid = Child(c.gameObject(), "Rows");
+        c.makeRow = [this](Transform& grid, int i) {
+            return Bars(grid.gameObject(), "Game" + std::to_string(i));
+        };
         return c;
     }
     void HubReady() {
@@ -94,15 +77,6 @@ protected:
         filter->Select(type);
         filter->Chosen(key);
         filter->COMPARE();
-    }
-    template <class F>
-    bool Until(F done, double seconds = 10) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        while (!done() && std::chrono::steady_clock::now() < end) {
-            Frames(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return done();
     }
     static bool On(const Ref<GameObject>& go) { return go && go->activeSelf(); }
     static std::string TextOf(const Ref<Label>& l) { return l ? l->text() : "?"; }
@@ -118,8 +92,6 @@ protected:
         EXPECT_EQ(bix->popup_block, 1);
     }
 
-    FakeDataService fake;
-    TOI* hub = nullptr;
     ListOfStrings* los = nullptr;
     Filter* filter = nullptr;
 };
@@ -205,8 +177,7 @@ TEST_F(ComparisonsTest, TheComparisonWaitsForTheHubRatherThanDrawingItHalfLoaded
     world().Destroy(hub->gameObject());
     Frames(2);
     fake.Answer("/UserData/getperint", "");
-    hub = &world().Create("StatsHub").Add<TOI>();
-    Frames(1);
+    NewHub();
     hub->BeginVisit();
     c.CloseComparativa();
     Apply(c, 0, "2");
@@ -218,7 +189,7 @@ TEST_F(ComparisonsTest, TheComparisonWaitsForTheHubRatherThanDrawingItHalfLoaded
 TEST_F(ComparisonsTest, CapacitiesAskForEverySubCapacityAndReadTheReplyWhole) {
     HubReady();
     auto& c = Make<CapComparativa>("Caps");
-    c.grid = Object(c.gameObject(), "Rows");
+    c.grid = Child(c.gameObject(), "Rows");
     c.makeRow = [this](Transform& grid, int i) { return Bars(grid.gameObject(), "Cap" + std::to_string(i)); };
     std::string ids, reply, shortReply;
     for (size_t i = 0; i < hub->capacidades.size(); ++i) {
@@ -250,9 +221,7 @@ TEST_F(ComparisonsTest, CapacitiesAskForEverySubCapacityAndReadTheReplyWhole) {
 }
 
 TEST_F(ComparisonsTest, CapacitiesWithNothingOfThePlayersAskForNothing) {
-    std::string caps;
-    for (size_t i = 0; i < hub->capacidades.size(); ++i) caps += (i ? "," : "") + std::string("-1");
-    fake.Answer("/UserData/getpercap", caps);
+    fake.Answer("/UserData/getpercap", PerCapacity([](int) { return "-1"; }));
     HubReady();
     auto& c = Make<CapComparativa>("Caps");
     Apply(c, 0, "3");
@@ -264,11 +233,7 @@ TEST_F(ComparisonsTest, CapacitiesWithNothingOfThePlayersAskForNothing) {
 
 TEST_F(ComparisonsTest, GamesAskOneAfterTheOtherByTheirOwnIdsAndDrawOnlyAWholeLoad) {
     HubReady();
-    auto& c = Make<GameComparativa>("Games");
-    c.grid = Object(c.gameObject(), "Rows");
-    c.makeRow = [this](Transform& grid, int i) {
-        return Bars(grid.gameObject(), "Game" + std::to_string(i));
-    };
+    auto& c = GamesWithRows();
     // The second game's reply is the failed one: the chain stops there, nothing drawn, nothing left up.
     fake.Answer("/Globales/avgperjuego", "0.578", 0, true);
     Apply(c, 1, "52");
@@ -297,11 +262,7 @@ TEST_F(ComparisonsTest, GamesAskOneAfterTheOtherByTheirOwnIdsAndDrawOnlyAWholeLo
 TEST_F(ComparisonsTest, UnplayedAndUnloadedGamesShowNoPercentAndNoBar) {
     fake.Answer("/Games/gamestats", "-1,0,0,40");  // never played: the hub stands it at 101
     HubReady();
-    auto& c = Make<GameComparativa>("Games");
-    c.grid = Object(c.gameObject(), "Rows");
-    c.makeRow = [this](Transform& grid, int i) {
-        return Bars(grid.gameObject(), "Game" + std::to_string(i));
-    };
+    auto& c = GamesWithRows();
     fake.Answer("/Globales/avgperjuego", "-1");  // nobody of the slice has played it
     Apply(c, 4, "0");
     ASSERT_TRUE(Until([&] { return c.view() == View::Panel; }));
@@ -314,11 +275,7 @@ TEST_F(ComparisonsTest, UnplayedAndUnloadedGamesShowNoPercentAndNoBar) {
 
 TEST_F(ComparisonsTest, ANewLoadStopsTheOneRunning) {
     HubReady();
-    auto& c = Make<GameComparativa>("Games");
-    c.grid = Object(c.gameObject(), "Rows");
-    c.makeRow = [this](Transform& grid, int i) {
-        return Bars(grid.gameObject(), "Game" + std::to_string(i));
-    };
+    auto& c = GamesWithRows();
     fake.Answer("/Globales/avgperjuego", "0.25", 150);
     Apply(c, 0, "1");
     ASSERT_TRUE(Until([&] { return !fake.Forms("/Globales/avgperjuego").empty(); }));
@@ -349,8 +306,7 @@ TEST_F(ComparisonsTest, ClosingOrHidingAComparisonStopsItsLoadAndLeavesNothingUp
     EXPECT_EQ(c.view(), View::Home);
     EXPECT_EQ(bix->popup_block, 0);
     Frames(60);
-    std::this_thread::sleep_for(std::chrono::milliseconds(250));
-    Frames(10);
+    LetLateAnswersLand(std::chrono::milliseconds(250));
     EXPECT_LE(fake.Forms("/Globales/avgperjuego").size(), 2u);
     EXPECT_EQ(c.view(), View::Home);
     EXPECT_FALSE(On(c.COMPARATIVA));

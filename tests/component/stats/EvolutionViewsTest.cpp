@@ -6,11 +6,8 @@
 #include <chrono>
 #include <cmath>
 #include <limits>
-#include <thread>
 
-#include "../backend/FakeDataService.h"
-#include "component/screens/ScreenFixture.h"
-#include "core/backend/DataService.h"
+#include "StatsFixture.h"
 #include "platform/anim/TweenScale.h"
 #include "platform/core/SceneManager.h"
 #include "platform/render/Label.h"
@@ -144,39 +141,10 @@ TEST(EvolutionTrend, RunsOnlyThroughTheWeeksWithPlays) {
     }
 }
 
-class EvolutionViewsTest : public ScreenTest {
+class EvolutionViewsTest : public StatsTest {
 protected:
-    void SetUp() override {
-        ScreenTest::SetUp();
-        DataService::SetHost(fake.url());
-        bix->idbix = 7;
-        bix->tha_games.clear();
-        for (int id : {1, 9, 2}) {
-            BixGame g;
-            g.id = id;
-            g.name = "G" + std::to_string(id);
-            g.inDev = id == 9;
-            bix->tha_games.push_back(g);
-        }
-        hub = &world().Create("StatsHub").Add<TOI>();
-        Frames(1);
-    }
-    void TearDown() override {
-        DataService::SetHost("");
-        ScreenTest::TearDown();
-    }
-    template <class F>
-    bool Until(F done, double seconds = 10) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        while (!done() && std::chrono::steady_clock::now() < end) {
-            Frames(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return done();
-    }
-    Ref<GameObject> Child(GameObject& parent, const std::string& name) {
-        return Ref<GameObject>(world().Create(name, &parent.transform()));
-    }
+    // Game 9, in development, between the two that get a button.
+    EvolutionViewsTest() : StatsTest({1, 9, 2}) {}
     // A view as the page builds it: its chart of 20 bars, the tab's list it covers, and its panels.
     template <class View>
     View& Build() {
@@ -210,8 +178,6 @@ protected:
     }
     static bool On(const Ref<GameObject>& go) { return go && go->activeInHierarchy(); }
     static std::string Title(const WeeklyEvolution& evo) { return evo.title ? evo.title->text() : "?"; }
-    FakeDataService fake;
-    TOI* hub = nullptr;
     Ref<GameObject> profile;
 };
 
@@ -317,8 +283,7 @@ TEST_F(EvolutionViewsTest, AnotherChoiceDuringALoadStopsItAndLeavingStopsEveryth
     Until([&] { return fake.Forms("/Evo/ints").size() >= 22; });
     evo.transform().parent()->gameObject().SetActive(false);
     const size_t asked = fake.Forms("/Evo/ints").size();
-    std::this_thread::sleep_for(std::chrono::milliseconds(150));
-    Frames(10);
+    LetLateAnswersLand(std::chrono::milliseconds(150));
     EXPECT_LE(fake.Forms("/Evo/ints").size(), asked + 1) << "only the week on its way when it closed";
     EXPECT_FALSE(evo.loading());
     EXPECT_FALSE(evo.gameObject().activeSelf());
@@ -370,9 +335,8 @@ TEST_F(EvolutionViewsTest, TheCapacityViewOpensOnItsFirstButtonAndWithoutDataAsk
 }
 
 TEST_F(EvolutionViewsTest, TheIntelligencesListStaysUnderTheViewWhileTheHubLoads) {
-    fake.Answer("/UserData/getperint", "10,20,30,-1,0,55,100");
-    fake.Answer("/Games/gamestats", "0.5,1,2,3");
-    fake.Answer("/UserData/getpercap", "");  // the chain stops at the capacities: news all the same
+    AnswerHub("10,20,30,-1,0,55,100", "0.5,1,2,3",
+              "");  // the chain stops at the capacities: news all the same
     fake.Answer("/Evo/ints", "10");
     auto& evo = Build<Stats_IntelEvolution>();
     Choices(evo, {"VS"});
