@@ -76,16 +76,19 @@ inline Label& Shadowed(Label& l) {
 // A button of a pop-up panel: a tinted pill with its caption (drawn from `order` up to order + 2).
 inline Button& PanelButton(Transform& panel, const char* name, Vector2 pos, const char* term,
                            const char* tint, Component& target, const std::string& method, float width = 360,
-                           int order = 420) {
+                           int order = 420, float height = 130) {
     GameObject& go = Node(name, panel, pos);
-    Sprite& pill = Art(go, "ui/button.svg", {width, 130}, order, 0);
+    Sprite& pill = Art(go, "ui/button.svg", {width, height}, order, 0);
     pill.preserveAspect = false;
     pill.sliceBorder = 64;
     pill.color = Color::FromHex(tint);
     Label& caption =
         Shadowed(Term(Node("Caption", go.transform(), {0, 6}), term, 44, Color::white(), order + 1, 0, true));
-    FitIn(caption, width - 40, 64);
-    return Clickable(go, {width, 130}, order + 2, 0, target, method);
+    // A caption too long for one line takes two, a little closer together, rather than shrinking
+    // to a size nobody reads ("Continua a giocare" on a half-width button).
+    caption.lineSpacing = 0.85f;
+    FitIn(caption, width - 40, 100);
+    return Clickable(go, {width, height}, order + 2, 0, target, method);
 }
 
 // A card that covers the whole menu by itself, outside the pop-up layer (which stays free to open over

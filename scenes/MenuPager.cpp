@@ -796,8 +796,11 @@ void PanelContents(Transform& uiRoot) {
     if (Transform* exitT = uiRoot.Find("Pop/ExitPanel")) {
         Label& q = Term(Node("Question", *exitT, {0, 110}), "PopUps/Exit_text", 50, kInk, 420, 0, true);
         q.maxWidth = 740;
-        PanelButton(*exitT, "Leave", {-190, -130}, "PopUps/btn_Salir", "#FF5C8A", *manager, "ExitApp");
-        PanelButton(*exitT, "Stay", {190, -130}, "PopUps/btn_Quedarme", "#4CC35A", *manager, "ClosePop");
+        // Tall enough for a caption on two lines ("Continua a giocare").
+        PanelButton(*exitT, "Leave", {-190, -130}, "PopUps/btn_Salir", "#FF5C8A", *manager, "ExitApp", 360,
+                    420, 156);
+        PanelButton(*exitT, "Stay", {190, -130}, "PopUps/btn_Quedarme", "#4CC35A", *manager, "ClosePop", 360,
+                    420, 156);
     }
     if (Transform* infoT = uiRoot.Find("Pop/EventsInfoPanel")) {
         GameObject& ribbon = Node("Ribbon", *infoT, {0, 400});

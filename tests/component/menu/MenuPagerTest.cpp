@@ -1,16 +1,22 @@
 // The menu pager and its dock in the assembled menu scene: the stored keys, dock taps, locks,
 // swipes, the back key and the modal lock.
 #include "MenuFixture.h"
+#include "accounts/settings/ReleaseCredits.h"
 #include "core/ui/LockEXPnotif.h"
 #include "core/ui/ScreenHooks.h"
 #include "core/ui/TopUI.h"
+#include "home/homepage/HomeController.h"
 #include "home/menu/BottomButts.h"
 #include "home/menu/MenuRules.h"
 #include "platform/anim/TweenPosition.h"
+#include "platform/core/SceneManager.h"
 #include "platform/input/TapArea.h"
 #include "platform/render/Label.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Sprite.h"
+#include "platform/text/Localization.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/LocalizedLabel.h"
 
 namespace bix::test {
 namespace {
@@ -166,6 +172,41 @@ TEST_F(MenuTest, BackKeyOpensAndClosesTheExitPanel) {
     Frames(2);
     Input::InjectKey(Key::Escape, false);
     EXPECT_EQ(PopOpen(), -1);
+}
+
+// A button's caption may shrink a little to fit, never to a size nobody reads: the quit question's
+// "Continua a giocare" once came out at three quarters of its size.
+TEST_F(MenuTest, PopUpButtonCaptionsStayReadableInEveryLanguage) {
+    const std::string before = Localization::CurrentLanguage();
+    for (const char* lang : {"Spanish", "English", "Polski", "Italiano"}) {
+        SCOPED_TRACE(lang);
+        ASSERT_TRUE(Localization::SetCurrentLanguage(lang));
+        Open(2, 2);
+        GameObject* ui = Find("UI Root");
+        ASSERT_TRUE(ui);
+        // The pop-ups the menu makes when asked, beside the fixed panels of its pop-up layer.
+        for (const char* made : {"Settings", ReleaseCredits::kWarningPrefab, "Notifs/RateMindaroo",
+                                 HomeController::kBlog, LockEXPnotif::kPrefab})
+            ASSERT_TRUE(Prefabs::Instantiate(made, &ui->transform())) << made;
+        std::vector<LocalizedLabel*> terms;
+        ui->GetComponentsInChildren<LocalizedLabel>(terms, true);
+        int captions = 0;
+        for (LocalizedLabel* term : terms) {
+            Transform* parent = term->transform().parent();
+            auto* label = term->gameObject().GetComponent<Label>();
+            if (!label || !parent || !parent->gameObject().GetComponent<Button>()) continue;
+            const std::string path = term->gameObject().Path();
+            if (path.rfind("UI Root/Pop/", 0) != 0 && path.rfind("UI Root/Menu/", 0) == 0) continue;
+            if (path == "UI Root/Settings/Page/Developer/Label") continue;  // the developer's, not a player's
+            term->Refresh();  // a hidden panel's label takes its text when it first shows
+            ++captions;
+            EXPECT_GE(label->appliedFontSize(), 0.8f * label->fontSize)
+                << path << " \"" << label->text() << "\" at " << label->appliedFontSize() << " of "
+                << label->fontSize;
+        }
+        EXPECT_GT(captions, 15);
+    }
+    Localization::SetCurrentLanguage(before);
 }
 
 TEST_F(MenuTest, EventsInformationOnTheFirstVisitOnly) {
