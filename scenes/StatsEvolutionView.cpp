@@ -4,12 +4,12 @@
 #include <string>
 
 #include "platform/core/SceneManager.h"
-#include "platform/render/Stroke.h"
 #include "platform/ui/Button.h"
 #include "scenes/MenuKit.h"
 #include "scenes/MenuPager.h"
 #include "scenes/MenuScroll.h"
 #include "scenes/StatsArt.h"
+#include "scenes/StatsEvolutionChart.h"
 #include "stats/charts/SVGbarChart.h"
 #include "stats/charts/SVGlineChart.h"
 #include "stats/evolution/WeeklyEvolution.h"
@@ -22,29 +22,12 @@ namespace bix {
 namespace {
 using namespace menukit;
 
-const Color kInk = Color::FromHex("#2B2350");
-const Color kInkSoft = Color::FromHex("#5C577A");
-const Color kGrid = Color::FromHex("#E3E0F0");
-constexpr const char* kPurple = "#8E5BD9";
+using namespace evochart;
 constexpr float kPlotHeight = 640;  // a bar at the top of the axis
 constexpr float kPlotBase = -420;
-constexpr float kPlotLeft = -410, kPlotRight = 450;  // the base line; each week has an equal slot of it
-constexpr float kBarShare = 0.7f;                    // of its week's slot
-constexpr float kChoicesY = 440;
 
 using statsart::OnTap;
 using statsart::Stretch;
-
-Stroke& Line(Transform& parent, const char* name, Vector2 from, Vector2 to, float width, Color c, int order,
-             int layer) {
-    auto& s = Node(name, parent, {0, 0}).Add<Stroke>();
-    s.points = {from, to};
-    s.width = width;
-    s.color = c;
-    s.sortingOrder = order;
-    s.sortingLayer = layer;
-    return s;
-}
 
 // The tab's way in: a pill with the chart icon, on the right half of the strip under the list.
 void OpenButton(Transform& parent, WeeklyEvolution& evo, int L) {
@@ -66,52 +49,25 @@ template <class View>
 View& Frame(GameObject& tab, const char* captionTerm, const char* emptyTerm, int L) {
     GameObject& go = Node("Evolution", tab.transform(), {0, 0});
     auto& evo = go.Add<View>();
-    Stretch(go, "ui/panel.svg", {1000, 1380}, "#FFFFFF", 20, L, 80);
-    Tap(go, {1000, 1380}, 20, L);  // a tap on the frame stays on it
     Ref<WeeklyEvolution> self(evo);
-    GameObject& back = Node("Back", go.transform(), {-410, 600});
-    Art(back, "ui/button_round.svg", {110, 110}, 21, L).color = Color::FromHex(kPurple);
-    Art(Node("Icon", back.transform(), {0, 2}), "Menu/Card/sign_less.svg", {70, 70}, 22, L);
-    OnTap(back, {120, 120}, 23, L, [self] {
-        if (self) self->Close();
-    });
-    Label& title = Text(Node("Title", go.transform(), {40, 600}), "", 44, kInk, 21, L, true);
-    FitIn(title, 760, 60);
-    title.richText = false;
-    evo.title = title;
+    evo.title = evochart::Frame(
+        go,
+        [self] {
+            if (self) self->Close();
+        },
+        L);
 
     GameObject& charts = Node("Charts", go.transform(), {0, 0});
     Label& caption =
         Term(Node("Caption", charts.transform(), {0, 330}), captionTerm, 32, kInkSoft, 21, L, true);
     FitIn(caption, 900, 50);
-    // The plot: grid lines at 50 and 100 with their values, bars standing on the base line, the trend.
+    // The plot: grid lines at the half and the top with their values, bars standing on the base line,
+    // the trend through the middles of the bars' tops.
     GameObject& plot = Node("Plot", charts.transform(), {0, kPlotBase});
     evo.plot_height = kPlotHeight;
-    for (size_t i = 0; i < evo.axis.size(); ++i) {
-        const float y = kPlotHeight * static_cast<float>(i) / 2.0f;
-        if (i > 0)
-            Line(plot.transform(), i == 1 ? "GridMiddle" : "GridTop", {-410, y}, {450, y}, 3, kGrid, 21, L);
-        Label& l = Text(Node("Axis" + std::to_string(i), plot.transform(), {-422, y}), std::to_string(50 * i),
-                        30, kInkSoft, 21, L, true);
-        l.align = Label::Align::Right;
-        l.pivot = {1, 0.5f};
-        evo.axis[i] = l;
-    }
-    Line(plot.transform(), "Base", {-410, 0}, {450, 0}, 6, kInk, 23, L);
-    GameObject& bars = Node("Bars", plot.transform(), {kPlotLeft, 0});
-    auto& chart = bars.Add<SVGbarChart>();
-    chart.max_scale = kPlotHeight;
-    const auto slots = SVGbarChart::Slots(EvolutionMath::kPoints, kPlotRight - kPlotLeft, kBarShare);
-    for (size_t i = 0; i < slots.size(); ++i) {
-        GameObject& bar = Node("Bar" + std::to_string(i), bars.transform(), {slots[i].centre, 0});
-        bar.transform().localEulerAngles = Vector3(0, 0, 90);  // its length, the x scale, stands up
-        Sprite& s = Art(bar, "Stats/chart_bar.svg", {1, slots[i].thickness}, 22, L);
-        s.preserveAspect = false;
-        s.pivot = {0, 0.5f};
-        chart.bars.emplace_back(bar);
-    }
-    evo.chart = chart;
-    // The trend runs through the middles of the bars' tops.
+    evo.axis = Axes(plot.transform(), kPlotHeight, 1, L);
+    evo.chart = Bars(plot.transform(), kPlotHeight, 1, L);
+    const auto slots = WeekSlots();
     GameObject& trend = Node("Trend", plot.transform(), {kPlotLeft + slots.front().centre, 0});
     auto& line = trend.Add<SVGlineChart>();
     line.size = {slots.back().centre - slots.front().centre, kPlotHeight};
@@ -122,28 +78,11 @@ View& Frame(GameObject& tab, const char* captionTerm, const char* emptyTerm, int
     line.line_order = 24;
     line.lines.push_back(lineChart{});
     evo.line = line;
-    // The months: a tick where each block of four weeks starts, its month just after it, oldest on the
-    // left; the next month closes the row, ending where the base line ends, so no label leaves the plot.
-    const float block = (kPlotRight - kPlotLeft) / EvolutionMath::kMonths;
-    for (size_t i = 0; i < 6; ++i) {
-        const float tick = i == 0 ? kPlotRight : kPlotLeft + block * static_cast<float>(5 - i);
-        Line(plot.transform(), ("Tick" + std::to_string(i)).c_str(), {tick, 0}, {tick, -22}, 4, kInk, 23, L);
-        const float x = i == 0 ? kPlotRight - 10 : tick + 10;
-        Label& m = Text(Node("Month" + std::to_string(i), charts.transform(), {x, kPlotBase - 45}), "", 30,
-                        kInk, 21, L, true);
-        FitIn(m, block / 2 - 20, 44);
-        m.align = i == 0 ? Label::Align::Right : Label::Align::Left;
-        m.pivot = {i == 0 ? 1.0f : 0.0f, 0.5f};
-        evo.months[i] = m;
-    }
+    MonthTicks(plot.transform(), -1, L);
+    evo.months = MonthLabels(charts.transform(), kPlotBase - 45, L);
     evo.L_ObjetosCambioActive = {Ref<GameObject>(charts)};
 
-    GameObject& load = Node("Loading", go.transform(), {0, -40});
-    Art(load, "Menu/Card/loading.svg", {160, 160}, 30, L);
-    Term(Node("Caption", load.transform(), {0, -130}), "Evo/loading", 36, kInkSoft, 30, L, true);
-    load.SetActive(false);
-    evo.LOAD = load;
-
+    evo.LOAD = Loading(go.transform(), {0, -40}, L);
     evo.error = statsart::RetryBlock(go.transform(), {0, -40}, "Evo/error", 31, L, [self] {
         if (self) self->Retry();
     });
@@ -156,13 +95,6 @@ View& Frame(GameObject& tab, const char* captionTerm, const char* emptyTerm, int
     evo.empty = none;
     go.SetActive(false);
     return evo;
-}
-
-// The marker behind the chosen button, a sibling of the buttons.
-GameObject& Square(Transform& parent, int L) {
-    GameObject& sq = Node("Selected", parent, {0, 0});
-    Art(sq, "ui/button_round.svg", {140, 140}, 21, L).color = Color::FromHex(kPurple);
-    return sq;
 }
 
 // A capacity's button: its badge in the capacity's colour with the acronym (filled by the view).
@@ -192,7 +124,7 @@ void StatsEvolutionView::Intelligences(GameObject& view, IntelList& list, int L)
         evo.intel_colors[i] = statsart::IntelColour(bix::Intelligences::kIconOrder[i]);
     GameObject& choices = Node("Choices", evo.transform(), {0, kChoicesY});
     evo.grid = choices;
-    evo.select_square = Square(choices.transform(), L);
+    evo.select_square = Marker(choices.transform(), L);
     Ref<WeeklyEvolution> self(evo);
     // The comparison's order, VS first.
     for (size_t i = 0; i < 7; ++i) {
@@ -216,7 +148,7 @@ void StatsEvolutionView::Capacities(GameObject& view, bix::Capacities& caps, int
     evo.cap = caps;
     GameObject& choices = Node("Choices", evo.transform(), {0, kChoicesY});
     evo.grid = choices;
-    evo.select_square = Square(choices.transform(), L);
+    evo.select_square = Marker(choices.transform(), L);
     if (GameObject* l = caps.LIST.get()) OpenButton(l->transform(), evo, L);
 }
 
@@ -232,7 +164,7 @@ void StatsEvolutionView::Games(GameObject& view, StatsGameList& list, int L) {
     // The strip starts at the window's edge, so the scroll keeps the first game's marker in view.
     Art(Node("Start", row.transform(), {1, 0}), "ui/button.svg", {2, 2}, 21, L).color = Color(1, 1, 1, 0);
     evo.grid = row;
-    evo.select_square = Square(row.transform(), L);
+    evo.select_square = Marker(row.transform(), L);
     if (GameObject* c = list.content.get()) OpenButton(c->transform(), evo, L);
 }
 

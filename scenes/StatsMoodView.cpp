@@ -5,12 +5,10 @@
 #include <string>
 
 #include "core/ui/MenuFeedback.h"
-#include "platform/render/Stroke.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/LocalizedLabel.h"
 #include "scenes/MenuKit.h"
 #include "scenes/StatsArt.h"
-#include "stats/charts/SVGbarChart.h"
+#include "scenes/StatsEvolutionChart.h"
 #include "stats/mood/MoodEvolution.h"
 #include "stats/mood/StatsEmotions.h"
 
@@ -18,8 +16,8 @@ namespace bix {
 namespace {
 using namespace menukit;
 
-const Color kInk = Color::FromHex("#2B2350");
-const Color kInkSoft = Color::FromHex("#5C577A");
+using evochart::kInk;
+using evochart::kInkSoft;
 
 using statsart::Stretch;
 
@@ -38,7 +36,6 @@ constexpr std::array<Scale, 3> kScales{{
     {"Pack2", "Mood/pack2", "tired", "energetic", "#9775FA", "#FF8A1F"},
 }};
 constexpr float kBarHalf = 290, kBarHeight = 56;
-constexpr float kChartHeight = 280;
 
 // One side's bar: its x scale is the share, the drawing grows from the middle outwards.
 Ref<GameObject> Bar(Transform& parent, const char* name, float direction, const char* tint, int order,
@@ -76,55 +73,34 @@ GameObject& Pill(Transform& parent, const char* name, Vector2 pos, Vector2 size,
     return go;
 }
 
-// One chart of 20 bars standing on a base line: up from it (direction 1) or down (-1).
-SVGbarChart& Chart(Transform& parent, const char* name, float y, float direction, int order, int layer) {
-    GameObject& go = Node(name, parent, {0, y});
-    auto& chart = go.Add<SVGbarChart>();
-    chart.max_scale = 2 * kChartHeight;  // a bar is half a share: every answer on one side fills it
-    auto& base = Node("Base", go.transform(), {0, 0}).Add<Stroke>();
-    base.points = {{-450, 0}, {450, 0}};
-    base.width = 6;
-    base.color = kInk;
-    base.sortingOrder = order + 1;
-    base.sortingLayer = layer;
-    for (int i = 0; i < EvolutionMath::kPoints; ++i) {
-        GameObject& bar =
-            Node("Bar" + std::to_string(i), go.transform(), {-418.0f + 44.0f * static_cast<float>(i), 0});
-        bar.transform().localEulerAngles = Vector3(0, 0, 90 * direction);
-        Sprite& s = Art(bar, "ui/bar_fill.svg", {1, 34}, order, layer);
-        s.preserveAspect = false;
-        s.pivot = {0, 0.5f};
-        chart.bars.emplace_back(bar);
-    }
-    return chart;
-}
+// The evolution: the negative side's chart standing up from its base line, the positive side's hanging
+// down from its own, the months on the band between the two; both charts are laid out and drawn as the
+// other evolution views' chart is. The axes read the share of the week's answers: a week's point is
+// half its side's share (100 % of the answers is a point of 50), so a bar of 100 is twice the plot.
+constexpr float kEvoPlot = 350;     // all the week's answers on one side
+constexpr float kEvoMiddle = -130;  // the months' band
+constexpr float kEvoBand = 50;      // from the band's middle to each base line
 
 void EvolutionView(GameObject& go, StatsEmotions& tab, int L) {
+    using namespace evochart;
     auto& evo = go.Add<MoodEvolution>();
     evo.PROFILE = tab.CONTENT;
-    Stretch(go, "ui/panel.svg", {1000, 1380}, "#FFFFFF", 20, L, 80);
     Ref<MoodEvolution> self(evo);
-    Ref<StatsEmotions> tabRef(tab);
-    GameObject& back = Node("Back", go.transform(), {-410, 600});
-    Art(back, "ui/button_round.svg", {110, 110}, 21, L).color = Color::FromHex("#8E5BD9");
-    Art(Node("Icon", back.transform(), {0, 2}), "Menu/Card/sign_less.svg", {70, 70}, 22, L);
-    Tap(back, {120, 120}, 23, L);
-    back.Add<Button>().AddOnClick([self] {
-        if (self) self->Close();
-    });
-    Label& title = Text(Node("Title", go.transform(), {40, 600}), "", 44, kInk, 21, L, true);
-    FitIn(title, 760, 60);
-    evo.title = title;
-    GameObject& square = Node("Selected", go.transform(), {0, 460});
-    Art(square, "ui/button_round.svg", {150, 150}, 21, L).color = Color::FromHex("#8E5BD9");
+    evo.title = evochart::Frame(
+        go,
+        [self] {
+            if (self) self->Close();
+        },
+        L);
+    GameObject& square = Marker(go.transform(), L);
+    square.transform().localPosition = Vector3(-220, kChoicesY, 0);
     evo.select_square = square;
     for (int pack = 1; pack <= 3; ++pack) {
         const Scale& s = kScales[pack == 1 ? 0 : pack == 3 ? 1 : 2];
         GameObject& b = Node("Pack" + std::to_string(pack), go.transform(),
-                             {-220.0f + 220.0f * static_cast<float>(pack - 1), 460});
-        Art(b, std::string("Menu/Home/Mood/") + s.positive + ".svg", {120, 120}, 22, L);
-        Tap(b, {150, 150}, 23, L);
-        b.Add<Button>().AddOnClick([self, pack] {
+                             {-220.0f + 220.0f * static_cast<float>(pack - 1), kChoicesY});
+        Art(b, std::string("Menu/Home/Mood/") + s.positive + ".svg", {104, 104}, 22, L);
+        statsart::OnTap(b, {140, 140}, 23, L, [self, pack] {
             if (!self) return;
             MenuFeedback::Effect(0);  // a choice sounds as the other statistics views' choices do
             self->Load_Emo(pack);
@@ -133,26 +109,28 @@ void EvolutionView(GameObject& go, StatsEmotions& tab, int L) {
         evo.topColors[static_cast<size_t>(pack - 1)] = Color::FromHex(s.negTint);
         evo.bottomColors[static_cast<size_t>(pack - 1)] = Color::FromHex(s.posTint);
     }
-    GameObject& charts = Node("Charts", go.transform(), {0, -40});
-    evo.top_chart = Chart(charts.transform(), "Top", 40, 1, 22, L);
-    evo.bot_chart = Chart(charts.transform(), "Bottom", -40, -1, 22, L);
-    Label& neg = Text(Node("TopCaption", charts.transform(), {0, 360}), "", 30, kInkSoft, 21, L, true);
-    neg.gameObject().Add<LocalizedLabel>("Mood/evo_top");
-    Label& pos = Text(Node("BottomCaption", charts.transform(), {0, -360}), "", 30, kInkSoft, 21, L, true);
-    pos.gameObject().Add<LocalizedLabel>("Mood/evo_bottom");
-    // The months: under each block of four weeks, oldest on the left; the next month closes the row.
-    for (size_t i = 0; i < 6; ++i) {
-        const float x = i == 0 ? 440.0f : -352.0f + 176.0f * static_cast<float>(5 - i);
-        Label& m =
-            Text(Node("Month" + std::to_string(i), charts.transform(), {x, -420}), "", 30, kInk, 21, L, true);
-        evo.months[i] = m;
-    }
+
+    GameObject& charts = Node("Charts", go.transform(), {0, 0});
+    Label& neg =
+        Term(Node("TopCaption", charts.transform(), {0, 330}), "Mood/evo_top", 32, kInkSoft, 21, L, true);
+    FitIn(neg, 900, 50);
+    const float topBase = kEvoMiddle + kEvoBand, bottomBase = kEvoMiddle - kEvoBand;
+    GameObject& top = Node("Top", charts.transform(), {0, topBase});
+    Axes(top.transform(), kEvoPlot, 1, L);
+    evo.top_chart = Bars(top.transform(), 2 * kEvoPlot, 1, L);
+    MonthTicks(top.transform(), -1, L);
+    GameObject& bottom = Node("Bottom", charts.transform(), {0, bottomBase});
+    Axes(bottom.transform(), kEvoPlot, -1, L);
+    evo.bot_chart = Bars(bottom.transform(), 2 * kEvoPlot, -1, L);
+    MonthTicks(bottom.transform(), 1, L);
+    evo.months = MonthLabels(charts.transform(), kEvoMiddle, L);
+    Label& pos = Term(Node("BottomCaption", charts.transform(), {0, bottomBase - kEvoPlot - 55}),
+                      "Mood/evo_bottom", 32, kInkSoft, 21, L, true);
+    FitIn(pos, 900, 50);
     evo.L_ObjetosCambioActive = {Ref<GameObject>(charts)};
-    GameObject& load = Node("Loading", go.transform(), {0, 0});
-    Art(load, "Menu/Card/loading.svg", {160, 160}, 30, L);
-    load.SetActive(false);
-    evo.LOAD = load;
-    evo.error = statsart::RetryBlock(go.transform(), {0, 0}, "Mood/evo_error", 31, L, [self] {
+
+    evo.LOAD = Loading(go.transform(), {0, -40}, L);
+    evo.error = statsart::RetryBlock(go.transform(), {0, -40}, "Mood/evo_error", 31, L, [self] {
         if (self) self->Retry();
     });
     go.SetActive(false);

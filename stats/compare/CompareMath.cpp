@@ -164,6 +164,7 @@ std::optional<float> EvolutionMath::GamePoint(std::string_view reply) {
 }
 
 EvolutionMath::MoodPoint EvolutionMath::Mood(const MoodCount& c) {
+    if (c.total() == 0) return {kNoPlays, kNoPlays};
     return {c.NegativeShare() * 50.0f, c.PositiveShare() * 50.0f};
 }
 

@@ -85,6 +85,7 @@ public:
     static std::optional<float> CapPoint(std::string_view reply);
     static std::optional<float> GamePoint(std::string_view reply);
     // The two mood charts' points: each side's share of the week's answers, half a bar for all of them.
+    // A week with no answer on either side has no data on both charts (kNoPlays), never two 0s.
     struct MoodPoint {
         float top = 0;     // the negative side
         float bottom = 0;  // the positive side

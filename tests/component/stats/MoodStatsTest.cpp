@@ -7,6 +7,8 @@
 #include "platform/core/Time.h"
 #include "platform/net/Http.h"
 #include "platform/render/Label.h"
+#include "platform/render/Sprite.h"
+#include "scenes/StatsMoodView.h"
 #include "stats/charts/SVGbarChart.h"
 #include "stats/mood/MoodEvolution.h"
 #include "stats/mood/StatsEmotions.h"
@@ -166,8 +168,9 @@ TEST_F(MoodStatsTest, EvolutionPutsEachWeeksSharesInItsSlotAndKeepsOneLoad) {
     Wait([&] { return !evo.loading(); });
     ASSERT_EQ(evo.shown(), 2);
     EXPECT_EQ(evo.pack(), 2);
-    std::vector<float> top(20, 0), bottom(20, 0);
-    bottom[18] = 50;  // pack 2: one positive answer the week before
+    // A week without an answer has no data on either chart, never a 0 the player did not answer.
+    std::vector<float> top(20, EvolutionMath::kNoPlays), bottom(20, EvolutionMath::kNoPlays);
+    top[18] = 0, bottom[18] = 50;  // pack 2: one positive answer the week before, so a real 0 above
     EXPECT_EQ(evo.top_chart->values, top);
     EXPECT_EQ(evo.bot_chart->values, bottom);
 
@@ -191,7 +194,52 @@ TEST_F(MoodStatsTest, EvolutionPutsEachWeeksSharesInItsSlotAndKeepsOneLoad) {
     Wait([&] { return !evo.loading(); });
     EXPECT_FALSE(evo.failed());
     EXPECT_EQ(evo.shown(), 3);
-    EXPECT_EQ(evo.top_chart->values, std::vector<float>(20, 0));
+    EXPECT_EQ(evo.top_chart->values, std::vector<float>(20, EvolutionMath::kNoPlays)) << "pack 3: no answers";
+    EXPECT_EQ(evo.bot_chart->values, std::vector<float>(20, EvolutionMath::kNoPlays));
+}
+
+// The evolution as the mood tab builds it: both charts put each week in the same slot of the row the
+// other evolution views use (20 slots of 43 along the base line from -410, each bar 70 % of its slot),
+// the negative side standing up and the positive side hanging down; a week without an answer has no
+// bar on either chart.
+TEST_F(MoodStatsTest, EvolutionChartsShareTheWeeksSlotsAndAWeekWithoutAnswersHasNoBar) {
+    Player();
+    for (int v : {-1, 1, 1, 1}) Feel(1, v);  // this week: one of four sad
+    GameObject& view = World::Get().Create("View_Emociones");
+    StatsMoodView::Build(view, 0);
+    MoodEvolution* evo = view.GetComponent<StatsEmotions>()->EVOLUTION->GetComponent<MoodEvolution>();
+    ASSERT_NE(evo, nullptr);
+    evo->Open();
+    Wait([&] { return !evo->loading(); });
+    ASSERT_EQ(evo->shown(), 1);
+    Seconds(1);  // the bars' tweens end
+
+    const Transform& charts = *evo->top_chart->transform().parent()->parent();  // Charts/Top/Bars
+    struct Case {
+        const char* what;
+        size_t week;
+        float centre;       // in the charts' frame
+        float top, bottom;  // bar lengths: 100 % of the answers is the whole plot of 350
+    } cases[] = {
+        {"the oldest week, half a slot from the row's start", 0, -388.5f, 0, 0},
+        {"the last week of the oldest month", 3, -259.5f, 0, 0},
+        {"the first week after the next month's tick (-238)", 4, -216.5f, 0, 0},
+        {"last week, without answers", 18, 385.5f, 0, 0},
+        {"this week: a quarter up, three quarters down", 19, 428.5f, 87.5f, 262.5f},
+    };
+    for (const Case& c : cases) {
+        for (SVGbarChart* chart : {evo->top_chart.get(), evo->bot_chart.get()}) {
+            ASSERT_EQ(chart->bars.size(), 20u);
+            GameObject& bar = *chart->bars[c.week].get();
+            const bool up = chart == evo->top_chart.get();
+            EXPECT_NEAR(charts.InverseTransformPoint(bar.transform().position()).x, c.centre, 1e-3) << c.what;
+            EXPECT_FLOAT_EQ(bar.transform().localEulerAngles.z, up ? 90.0f : -90.0f) << c.what;
+            EXPECT_NEAR(bar.GetComponent<Sprite>()->size.y, 30.1f, 1e-3) << c.what << ": 70 % of 43";
+            EXPECT_NEAR(bar.transform().localScale.x, up ? c.top : c.bottom, 1e-3) << c.what;
+        }
+    }
+    EXPECT_EQ(evo->top_chart->values[18], EvolutionMath::kNoPlays);
+    EXPECT_EQ(evo->bot_chart->values[18], EvolutionMath::kNoPlays);
 }
 
 }  // namespace

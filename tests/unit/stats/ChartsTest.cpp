@@ -51,6 +51,15 @@ TEST(BarChart, SlotsShareTheRow) {
             EXPECT_FLOAT_EQ(got.front().centre, 21.5f) << c.what;
             EXPECT_FLOAT_EQ(got.back().centre, 838.5f) << c.what;
             EXPECT_NEAR(got[7].thickness, 30.1f, 1e-4f) << c.what;
+            // Half a gap (6.45) between the row's ends and the outer bars; the months' ticks, every 172,
+            // fall in the gap between a month's last week and the next one's first.
+            EXPECT_NEAR(got.front().centre - got.front().thickness / 2, 6.45f, 1e-3f) << c.what;
+            EXPECT_NEAR(got.back().centre + got.back().thickness / 2, 853.55f, 1e-3f) << c.what;
+            for (size_t week : {4u, 8u, 12u, 16u}) {
+                const float tick = 43.0f * static_cast<float>(week);
+                EXPECT_NEAR(got[week - 1].centre + got[week - 1].thickness / 2, tick - 6.45f, 1e-3f) << week;
+                EXPECT_NEAR(got[week].centre - got[week].thickness / 2, tick + 6.45f, 1e-3f) << week;
+            }
             continue;
         }
         for (size_t i = 0; i < got.size(); ++i) {

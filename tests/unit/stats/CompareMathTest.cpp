@@ -176,7 +176,8 @@ TEST(EvolutionMath, MoodPointsAreHalfSharesOnBothSides) {
     };
     const Case cases[] = {
         {"-1,-1,-1,1,", 37.5f, 12.5f},  // both sides alike: neither rounded
-        {"0,", 0, 0},
+        {"0,", -1, -1},                 // no answers that week: no data on either chart, never two 0s
+        {"0,0,", -1, -1},               // nor with answers on neither side
         {"1,1,", 0, 50},
         {"-1,-1,", 50, 0},
         {"-1,1,1,", 50.0f / 3, 100.0f / 3},
