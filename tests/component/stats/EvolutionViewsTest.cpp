@@ -264,7 +264,7 @@ TEST_F(EvolutionViewsTest, AnotherChoiceDuringALoadStopsItAndLeavingStopsEveryth
     Choices(evo, {"VS", "LM", "Mu"});
     fake.Answer("/Evo/ints", "5", 30);
     evo.Open();
-    Until([&] { return fake.Forms("/Evo/ints").size() >= 2; });
+    ASSERT_TRUE(Until([&] { return fake.Forms("/Evo/ints").size() >= 2; }));
     evo.Choose(2);  // while VS is half loaded
     ASSERT_TRUE(Until([&] { return !evo.loading(); }));
     EXPECT_EQ(evo.shown(), "Mu");
@@ -279,8 +279,11 @@ TEST_F(EvolutionViewsTest, AnotherChoiceDuringALoadStopsItAndLeavingStopsEveryth
 
     // Leaving the tab during a load: the view closes, the list is back, no reply lands.
     fake.Answer("/Evo/ints", "80", 30);
+    const size_t before = fake.Forms("/Evo/ints").size();
     evo.Choose(1);
-    Until([&] { return fake.Forms("/Evo/ints").size() >= 22; });
+    // Two weeks of the new load asked, so the tab is left in the middle of it.
+    ASSERT_TRUE(Until([&] { return fake.Forms("/Evo/ints").size() >= before + 2; }));
+    ASSERT_TRUE(evo.loading());
     evo.transform().parent()->gameObject().SetActive(false);
     const size_t asked = fake.Forms("/Evo/ints").size();
     LetLateAnswersLand(std::chrono::milliseconds(150));
