@@ -1,5 +1,7 @@
 // Scenario commands of the first run: typing into a field, a kill (the process ends at once, with
-// nothing saved on the way out) and a look at the accounts the embedded data service holds.
+// nothing saved on the way out), a look at the accounts the embedded data service holds, and where
+// things are drawn (a guide hand over what it points at, a banner clear of a pop-up).
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -15,6 +17,10 @@
 #include "platform/core/Paths.h"
 #include "platform/core/World.h"
 #include "platform/net/Http.h"
+#include "platform/render/Drawable.h"
+#include "platform/render/ScreenRect.h"
+#include "platform/render/Space.h"
+#include "platform/render/UIRoot.h"
 #include "platform/script/ScriptRunner.h"
 #include "platform/sql/Database.h"
 #include "platform/ui/InputField.h"
@@ -112,7 +118,63 @@ bool ServiceCommand(const std::vector<std::string>& a, std::string& why) {
     return true;
 }
 
+// The screen rectangle that covers everything drawn at and below the object, as it stands now
+// (tweened scale included); empty when nothing there is drawn.
+ScreenRect DrawnRect(GameObject& go) {
+    std::vector<Drawable*> drawables;
+    go.GetComponentsInChildren(drawables);
+    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    bool any = false;
+    for (Drawable* d : drawables) {
+        Vector2 c, sz;
+        if (!d->isActiveAndEnabled() || d->alpha() <= 0 || !d->LocalBounds(c, sz)) continue;
+        const Space space = d->gameObject().GetComponentInParent<UIRoot>() ? Space::UI : Space::World;
+        for (float dx : {-0.5f, 0.5f})
+            for (float dy : {-0.5f, 0.5f}) {
+                const Vector2 p = SpaceToScreen(
+                    space, d->transform().TransformPoint(Vector3(c.x + dx * sz.x, c.y + dy * sz.y, 0)));
+                if (!any) x0 = x1 = p.x, y0 = y1 = p.y;
+                x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
+                y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+                any = true;
+            }
+    }
+    return any ? ScreenRect{x0, y0, x1 - x0, y1 - y0} : ScreenRect{};
+}
+
+std::string Describe(const ScreenRect& r) {
+    return "(" + std::to_string(static_cast<int>(r.x)) + "," + std::to_string(static_cast<int>(r.y)) + " " +
+           std::to_string(static_cast<int>(r.w)) + "x" + std::to_string(static_cast<int>(r.h)) + ")";
+}
+
+// expect-over A B: A is drawn, and the middle of its drawing lies on B's drawing (a guide hand on the
+// thing it points at, wherever a scroll took it).
+bool ExpectOverCommand(const std::vector<std::string>& a, std::string& why) {
+    if (a.size() != 3) return why = "expect-over A B", false;
+    GameObject* top = World::Get().Find(a[1], true);
+    GameObject* under = World::Get().Find(a[2], true);
+    if (!top || !under) return why = "no object at " + (top ? a[2] : a[1]), false;
+    const ScreenRect r = DrawnRect(*top), on = DrawnRect(*under);
+    if (r.empty()) return why = a[1] + " is not drawn", false;
+    if (on.empty()) return why = a[2] + " is not drawn", false;
+    if (on.Contains({r.x + r.w / 2, r.y + r.h / 2})) return true;
+    return why = "drawn at " + Describe(r) + ", " + a[2] + " at " + Describe(on), false;
+}
+
+// expect-apart A B: A and B are not drawn over one another (either may be hidden).
+bool ExpectApartCommand(const std::vector<std::string>& a, std::string& why) {
+    if (a.size() != 3) return why = "expect-apart A B", false;
+    GameObject* one = World::Get().Find(a[1], true);
+    GameObject* two = World::Get().Find(a[2], true);
+    if (!one || !two) return why = "no object at " + (one ? a[2] : a[1]), false;
+    const ScreenRect r1 = DrawnRect(*one), r2 = DrawnRect(*two);
+    if (r1.empty() || r2.empty() || r1.Intersect(r2).empty()) return true;
+    return why = "both drawn at " + Describe(r1.Intersect(r2)), false;
+}
+
 const bool registered = [] {
+    ScriptRunner::RegisterCommand("expect-over", ExpectOverCommand);
+    ScriptRunner::RegisterCommand("expect-apart", ExpectApartCommand);
     ScriptRunner::RegisterCommand("expect-profile", ExpectProfileCommand);
     ScriptRunner::RegisterCommand("mail-account", MailAccountCommand);
     ScriptRunner::RegisterCommand("service", ServiceCommand);

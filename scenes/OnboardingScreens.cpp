@@ -459,12 +459,15 @@ GameObject& EndPop(Transform& ui, IGTutoController& ctrl) {
     t.shrinkToFit = true;
     Art(Node("Trophy", root.transform(), {0, 290}), "Onboarding/trophy.svg", {360, 360}, kOverlay + 52);
     Art(Node("Badge", root.transform(), {150, 190}), "UI/TopBar/level_badge.svg", {170, 170}, kOverlay + 53);
-    Text(Node("Level", root.transform(), {150, 190}), "2", 70, Color::white(), kOverlay + 54, true)
-        .shadowColor = kShadow;
+    Label& level =
+        Text(Node("Level", root.transform(), {150, 190}), "2", 70, Color::white(), kOverlay + 54, true);
+    level.shadowColor = kShadow;
+    last.level = level;
     Label& d = Term(Node("Desc", root.transform(), {0, 20}), "Onboarding/end_desc", 40, kInk, kOverlay + 52,
                     false, 820);
     d.maxHeight = 220;
     d.shrinkToFit = true;
+    last.desc = *d.GetComponent<LocalizedLabel>();
     GameObject& rewards = Node("Rewards", root.transform(), {0, -300});
     rewards.transform().localPosition = Vector3(0, -110, 0);
     Art(Node("Coin", rewards.transform(), {-90, 0}), "ui/coin.svg", {90, 90}, kOverlay + 53);

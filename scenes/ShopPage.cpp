@@ -6,6 +6,7 @@
 #include "avatar/shield/Shop_deal.h"
 #include "game/gameplay/BuildKit.h"
 #include "localservice/ShieldDeals.h"
+#include "platform/anim/TweenPosition.h"
 #include "platform/anim/TweenRotation.h"
 #include "platform/anim/TweenScale.h"
 #include "platform/core/GameObject.h"
@@ -77,7 +78,27 @@ void Deal(Transform* parent, ShopController& shop, Shop_confirmation& panel, con
     shop.colliders.emplace_back(Tap(card, {440, 400}, kPage + 3));
     auto& b = card.Add<Button>();
     b.AddOnClick(deal, "Click");
+    shop.deals.emplace_back(deal);
     (void)panel;
+}
+
+// The tutorial's guide hand, in the list with the deals so it scrolls with them, pointing down at the
+// shield of the deal to buy. Only a pointer: a tap on it reaches the deal under it.
+void TutoHand(Transform* content, ShopController& shop) {
+    GameObject& root = K::Node(content, "DealHand", {0, 0, 0});
+    GameObject& hand = K::Node(&root.transform(), "Hand", {0, 0, 0});
+    K::MakeSprite(&hand.transform(), "Art", "Onboarding/guide_hand.svg", {180, 248}, {0, 0, 0}, kPage + 6);
+    auto& bob = hand.Add<TweenPosition>();
+    bob.from = Vector3(0, 0, 0);
+    bob.to = Vector3(0, -30, 0);
+    bob.duration = 0.6f;
+    bob.style = TweenStyle::PingPong;
+    bob.curve = AnimationCurve::EaseInOut();
+    bob.PlayForward();
+    root.SetActive(false);
+    shop.tutoHand = root;
+    // The fingertip (low, right of the middle of the drawing) on the lower right of the deal's shield.
+    shop.tutoHandOffset = Vector3(44, 104, 0);
 }
 
 void Panel(Transform* page, ShopController& shop) {
@@ -188,6 +209,7 @@ void ShopPage::Build(GameObject& page) {
         const float y = 345.0f - static_cast<float>(i / 2) * 450.0f;
         Deal(&content.transform(), shop, *shop.confirm_me, deals[i], {x, y, 0});
     }
+    TutoHand(&content.transform(), shop);
 }
 
 }  // namespace bix

@@ -12,6 +12,7 @@
 #include "core/startup/LanguageChoice.h"
 #include "core/startup/SceneNames.h"
 #include "core/ui/AudioController.h"
+#include "core/ui/LogrosBanner.h"
 #include "core/ui/ScreenHooks.h"
 #include "core/ui/TopUI.h"
 #include "core/ui/pop.h"
@@ -336,6 +337,18 @@ void IGTutoController::ShopStepDone() {
 }
 
 void IGTutoController::OpenLastPop() {
+    // The end is level 2 from the moment it is reached: the bar says so at once, as the pop will.
+    if (Bix* bix = Bix::_bix.get()) {
+        LastPop::ReachEndLevel(*bix);
+        if (TopUI* bar = TopUI::_ui.get()) bar->UpdateUI();
+    }
+    // The shop's purchase often brings an achievement, whose banner drops in where the pop's ribbon
+    // sits: the pop comes once the banner has gone, so both are read.
+    if (LogrosBanner::Showing()) {
+        CancelInvoke("OpenLastPop");
+        Invoke("OpenLastPop", kBannerPoll);
+        return;
+    }
     SetActive(lastPop, true);
 }
 

@@ -30,10 +30,11 @@ public:
     Ref<GameObject> lastPop;    // the end-of-tutorial pop
     Ref<GameObject> loginPanel;
     Ref<GameObject> signupPanel;
-    Ref<GameObject> topBar;                // the bar's items, hidden until the mini intro shows them
-    std::vector<Ref<GameObject>> L_Manos;  // 0 wardrobe hand, 1 games hand, 2 shop hand
-    int to = 0;                            // MoveTo: 1 games page, 2 shop
-    int firstGameId = 1;                   // the welcome mission's game
+    Ref<GameObject> topBar;                      // the bar's items, hidden until the mini intro shows them
+    std::vector<Ref<GameObject>> L_Manos;        // 0 wardrobe hand, 1 games hand, 2 shop hand
+    int to = 0;                                  // MoveTo: 1 games page, 2 shop
+    int firstGameId = 1;                         // the welcome mission's game
+    static constexpr float kBannerPoll = 0.25f;  // how often the end pop looks whether the banner went
 
     OnboardingPhase phase() const { return phase_; }
     static OnboardingState StoredState();

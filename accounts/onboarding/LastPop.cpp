@@ -12,6 +12,7 @@
 #include "platform/core/Prefs.h"
 #include "platform/core/SceneManager.h"
 #include "platform/render/Label.h"
+#include "platform/ui/LocalizedLabel.h"
 
 namespace bix {
 
@@ -23,6 +24,23 @@ const MethodTable& LastPop::Methods() const {
 void LastPop::Start() {
     if (AudioController* a = AudioController::_AudioControl.get()) a->ShootThis("audio/onboarding/end.ogg");
     ShowCounter();
+}
+
+void LastPop::OnEnable() {
+    const Bix* bix = Bix::_bix.get();
+    if (!bix) return;
+    const std::string n = std::to_string(bix->get_level());
+    if (Label* l = level.get()) l->set_text(n);
+    if (LocalizedLabel* d = desc.get()) {
+        d->argument = n;
+        d->Refresh();
+    }
+}
+
+int LastPop::ReachEndLevel(Bix& bix) {
+    const int need = LevelTable::At(2).start;
+    if (bix.get_level() < 2 && bix.get_exp() < need) bix.add_exp(need - bix.get_exp());
+    return bix.get_level();
 }
 
 bool LastPop::paid(int slot) const {
@@ -53,9 +71,8 @@ void LastPop::IrseTuto() {
     SumarZanuis();
     totalZanuis = 0;  // paid once, even if the button is pressed again before the scene changes
     if (bix) {
-        // The tutorial's end is level 2: the menu opens from then on, also when the games brought less.
-        const int need = LevelTable::At(2).start;
-        if (bix->get_level() < 2 && bix->get_exp() < need) bix->add_exp(need - bix->get_exp());
+        // Already raised when the pop opened; again here for a way out that never opened it.
+        ReachEndLevel(*bix);
         bix->GetSetExp("set");
         bix->tuto = false;
         bix->SetLifes(bix->get_max());

@@ -2,6 +2,7 @@
 
 #include "avatar/shield/ShopRules.h"
 #include "avatar/shield/Shop_confirmation.h"
+#include "avatar/shield/Shop_deal.h"
 #include "core/achievements/Logros.h"
 #include "core/backend/DataService.h"
 #include "core/profile/Bix.h"
@@ -60,7 +61,7 @@ void ShopController::Awake() {
     };
     // The tutorial's shop step: the guide hand points at a deal, which is bought without the panel.
     hooks.tutoOpenShop = [](std::function<void()> closed) {
-        if (_shop) _shop->tutoClosed_ = std::move(closed);
+        if (_shop) _shop->OpenTutorial(std::move(closed));
     };
 }
 
@@ -82,7 +83,24 @@ void ShopController::OnEnable() {
     CollidersIn();
 }
 
+void ShopController::OpenTutorial(std::function<void()> closed) {
+    tutoClosed_ = std::move(closed);
+    ShowTutoHand(true);
+}
+
+void ShopController::ShowTutoHand(bool on) {
+    GameObject* hand = tutoHand.get();
+    if (!hand) return;
+    std::vector<int> prices;
+    for (const auto& d : deals) prices.push_back(d ? d->price : 0);
+    const int at = ShopRules::TutorialDeal(prices);
+    Shop_deal* deal = at >= 0 ? deals[static_cast<size_t>(at)].get() : nullptr;
+    if (on && deal) hand->transform().localPosition = deal->transform().localPosition + tutoHandOffset;
+    hand->SetActive(on && deal);
+}
+
 void ShopController::OnDisable() {
+    ShowTutoHand(false);
     // Leaving the page with the panel open or a purchase on its way must not keep the menu locked.
     const bool held = (Confirm_popup && Confirm_popup->activeSelf()) || buying_;
     buying_ = false;
@@ -204,7 +222,13 @@ Routine ShopController::SubmitInfo_escudo(float tiempo, int coste) {
     if (!b->tuto) b->add_exp(ShopRules::ExpForShield(tiempo));
     explosion_effect(tiempo, 0);
     MenuFeedback::Effect(kDoneEffect);
-    if (b->tuto) Invoke("PopN2", 2.0f);
+    if (b->tuto) {
+        // The tutorial's one shield is bought: the hand goes, and no second deal is bought on the way
+        // to the end of the tutorial.
+        ShowTutoHand(false);
+        CollidersAway();
+        Invoke("PopN2", 2.0f);
+    }
 }
 
 void ShopController::PopN2() {

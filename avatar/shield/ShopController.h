@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/Math.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Routine.h"
 
@@ -13,6 +14,7 @@ class GameObject;
 class Label;
 class ScrollView;
 class Shop_confirmation;
+class Shop_deal;
 class TapArea;
 
 // Page 0 of the menu: shield hours bought with zanuis. A deal opens the confirmation panel; confirming
@@ -29,6 +31,9 @@ public:
     std::vector<Ref<TapArea>> colliders;
     Ref<ScrollView> spring;
     Ref<Shop_confirmation> confirm_me;
+    std::vector<Ref<Shop_deal>> deals;        // the deal cards in page order, in the scrolled list
+    Ref<GameObject> tutoHand;                 // the tutorial's guide hand, in the list beside the deals
+    Vector3 tutoHandOffset;                   // where it stands from the deal it points at
     float zanuisTarget = 0, lifesTarget = 0;  // where the list stands for each section
 
     void scroll_to_zanuis();
@@ -42,6 +47,9 @@ public:
     void ConfirmShown();  // the panel's confirm button: buys what the panel shows
     void explosion_effect(float seconds, int type);
     bool buying() const { return buying_; }
+    // The tutorial's shop step: the hand points at the deal to buy (it scrolls with the list), and
+    // `closed` runs once that shield is bought.
+    void OpenTutorial(std::function<void()> closed);
 
     void Awake() override;
     void OnEnable() override;
@@ -55,6 +63,7 @@ private:
     void PopN2();
     void ScrollTo(float y);
     void Refused(const std::string& term);
+    void ShowTutoHand(bool on);
     Routine SubmitInfo_escudo(float tiempo, int coste);
     bool buying_ = false;
     std::function<void()> tutoClosed_;

@@ -17,9 +17,19 @@ const MethodTable& LogrosBanner::Methods() const {
 }
 
 void LogrosBanner::Start() {
+    current_ = Ref<LogrosBanner>(this);
     if (banner) banner->SetActive(false);
     if (Logros::_o)
         obtained_ = Logros::_o->OnLogroObtenido.Subscribe(this, [this](const Logro& l) { PopLogro(l); });
+}
+
+void LogrosBanner::OnDestroy() {
+    if (current_.get() == this) current_ = {};
+}
+
+bool LogrosBanner::Showing() {
+    const LogrosBanner* b = current_.get();
+    return b && b->banner && b->banner->activeInHierarchy();
 }
 
 std::string LogrosBanner::BannerText(const Logro& l) {

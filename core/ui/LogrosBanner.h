@@ -34,7 +34,12 @@ public:
     void DeactivNotif();
 
     void Start() override;
+    void OnDestroy() override;
     const MethodTable& Methods() const override;
+
+    // Whether this scene's banner is on screen (dropping in, shown or on its way out): a pop-up that
+    // takes the same place at the top waits for it rather than covering it.
+    static bool Showing();
 
     // "¡Logro conseguido!" and the title in quotes, on two lines.
     static std::string BannerText(const Logro& l);
@@ -42,6 +47,7 @@ public:
     static int TrophyIndex(const Logro& l);
 
 private:
+    static inline Ref<LogrosBanner> current_;
     Subscription obtained_;
 };
 

@@ -60,6 +60,23 @@ TEST(ShopRules, ExperienceAndHeartsByShieldLength) {
     }
 }
 
+// The tutorial's hand points at the cheapest deal, wherever the page lists it.
+TEST(ShopRules, TheTutorialsDealIsTheCheapest) {
+    struct Case {
+        std::vector<int> prices;
+        int deal;
+    };
+    const Case cases[] = {
+        {{300, 550, 1500, 4000, 7000, 9500}, 0},  // the game's own table
+        {{550, 300, 1500}, 1},
+        {{900, 400, 400, 700}, 1},  // the first of equal prices
+        {{1500, 0, 300}, 1},        // a free deal before any
+        {{4000}, 0},
+        {{}, -1},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ShopRules::TutorialDeal(c.prices), c.deal) << c.prices.size();
+}
+
 TEST(ShieldDeals, TheTableAndOnlyItsDeals) {
     const auto deals =
         ShieldDeal::Parse(R"({"deals": [{"hours": 24, "price": 4000}, {"hours": 2, "price": 550},
