@@ -91,6 +91,36 @@ inline Button& PanelButton(Transform& panel, const char* name, Vector2 pos, cons
     return Clickable(go, {width, height}, order + 2, 0, target, method);
 }
 
+// The body of a notice that something opens at a later level, on the medium frame: a ribbon for its
+// title, the lock, "unlocks at level", the level on its badge and an OK button calling target.method
+// (drawn from `order` up to order + 2). The title and the level are the opener's to fill.
+struct LockNoticeParts {
+    Label* title;
+    Label* message;
+    Label* level;
+};
+inline LockNoticeParts LockNoticeBody(Transform& root, Component& target, const std::string& method,
+                                      int order = 420) {
+    const Color ink = Color::FromHex("#2B2350");
+    GameObject& ribbon = Node("Ribbon", root, {0, 400});
+    Art(ribbon, "UI/Pop/ribbon.svg", {820, 190}, order, 0);
+    Label& title = Shadowed(
+        Text(Node("Title", ribbon.transform(), {0, 16}), "", 58, Color::white(), order + 1, 0, true));
+    FitIn(title, 560, 80);
+    Art(Node("Lock", root, {0, 170}), "Menu/Dock/lock.svg", {200, 222}, order, 0);
+    Label& message = Term(Node("Message", root, {0, -30}), "PopUps/LockedLevel", 48, ink, order, 0, true);
+    message.maxWidth = 760;
+    Art(Node("Badge", root, {0, -180}), "UI/TopBar/level_badge.svg", {200, 200}, order, 0);
+    Label& level = Shadowed(Text(Node("Level", root, {0, -176}), "", 80, Color::white(), order + 1, 0, true));
+    GameObject& ok = Node("Accept", root, {0, -380});
+    Art(ok, "UI/Pop/btn_primary.svg", {480, 150}, order, 0);
+    Label& caption = Shadowed(Term(Node("Caption", ok.transform(), {0, 10}), "PopUps/btn_Aceptar", 54,
+                                   Color::white(), order + 1, 0, true));
+    FitIn(caption, 420, 80);
+    Clickable(ok, {480, 150}, order + 2, 0, target, method);
+    return {&title, &message, &level};
+}
+
 // A card that covers the whole menu by itself, outside the pop-up layer (which stays free to open over
 // it): a dim that takes every tap, the medium frame and a ribbon with its title, from `order` up to
 // order + 6. Built hidden.

@@ -698,23 +698,10 @@ void Card(Transform& uiRoot, GameObject& loading, GameObject& menuCenter, GameOb
 void BuildLockNotice(GameObject& root) {
     root.name = "LockEXP_pop";
     auto& n = root.Add<LockEXPnotif>();
-    GameObject& ribbon = Node("Ribbon", root.transform(), {0, 400});
-    Art(ribbon, "UI/Pop/ribbon.svg", {820, 190}, 420, 0);
-    n.title =
-        Shadowed(Text(Node("Title", ribbon.transform(), {0, 16}), "", 58, Color::white(), 421, 0, true));
-    Art(Node("Lock", root.transform(), {0, 170}), "Menu/Dock/lock.svg", {200, 222}, 420, 0);
-    Label& msg =
-        Term(Node("Message", root.transform(), {0, -30}), "PopUps/LockedLevel", 48, kInk, 420, 0, true);
-    msg.maxWidth = 760;
-    n.desc = msg;
-    Art(Node("Badge", root.transform(), {0, -180}), "UI/TopBar/level_badge.svg", {200, 200}, 420, 0);
-    n.nivel_no =
-        Shadowed(Text(Node("Level", root.transform(), {0, -176}), "", 80, Color::white(), 421, 0, true));
-    GameObject& ok = Node("Accept", root.transform(), {0, -380});
-    Art(ok, "UI/Pop/btn_primary.svg", {480, 150}, 420, 0);
-    Shadowed(Term(Node("Caption", ok.transform(), {0, 10}), "PopUps/btn_Aceptar", 54, Color::white(), 421, 0,
-                  true));
-    Clickable(ok, {480, 150}, 422, 0, n, "CloseThePop");
+    const menukit::LockNoticeParts parts = menukit::LockNoticeBody(root.transform(), n, "CloseThePop");
+    n.title = *parts.title;
+    n.desc = *parts.message;
+    n.nivel_no = *parts.level;
 }
 
 // The notices of the levels that open a part of the menu: the new level on its badge, what it opens

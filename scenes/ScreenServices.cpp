@@ -252,10 +252,11 @@ void LevelsPopup(GameObject& panel) {
     }
 }
 
-GameObject& CloseButton(Transform& panel, Vector2 pos, Component& manager) {
+GameObject& CloseButton(Transform& panel, Vector2 pos, Component& target,
+                        const std::string& method = "ClosePop") {
     GameObject& close = Node("Close", panel, pos);
     Art(close, "UI/Pop/btn_close.svg", {130, 130}, 430);
-    Tappable(close, {130, 130}, manager, "ClosePop");
+    Tappable(close, {130, 130}, target, method);
     return close;
 }
 
@@ -299,17 +300,18 @@ GameObject& PopLayer(Transform& uiRoot) {
                                                 kMedium, kMedium, kMedium, kMedium, kLarge, kMedium};
     for (size_t i = 0; i < names.size(); ++i) {
         GameObject& panel = Node(names[i], layer.transform(), {0, 0});
-        CloseButton(panel.transform(), CloseAt(frames[i]), manager);
-        if (i == 0) NoLivesContent::Build(panel.transform(), 420);
         if (i == 6) {
+            // The locked game: titled and closed with OK like the other notices, with their sounds.
             auto& lock = panel.Add<PopNoLevel>();
-            GameObject& msg = Node("Message", panel.transform(), {0, 120});
-            Label& l = Term(msg, "PopUps/LockedLevel", 50, kInkColor, 420, true);
-            l.maxWidth = 760;
-            Art(Node("Badge", panel.transform(), {0, -120}), "UI/TopBar/level_badge.svg", {220, 220}, 420);
-            lock.txt_nivel =
-                Text(Node("Level", panel.transform(), {0, -120}), "", 80, Color::white(), 421, 0, true);
+            CloseButton(panel.transform(), CloseAt(frames[i]), lock, "CloseThePop");
+            const menukit::LockNoticeParts parts =
+                menukit::LockNoticeBody(panel.transform(), lock, "CloseThePop");
+            parts.title->gameObject().Add<LocalizedLabel>("PopUps/LockedLevel_title");
+            lock.txt_nivel = *parts.level;
+        } else {
+            CloseButton(panel.transform(), CloseAt(frames[i]), manager);
         }
+        if (i == 0) NoLivesContent::Build(panel.transform(), 420);
         if (i == 10) LevelsPopup(panel);
         if (i == 4) SettingsScreens::SignOutPanel(panel.transform(), 420, manager);
         manager.pops.emplace_back(panel);

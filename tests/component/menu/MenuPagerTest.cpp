@@ -2,13 +2,17 @@
 // swipes, the back key and the modal lock.
 #include "MenuFixture.h"
 #include "accounts/settings/ReleaseCredits.h"
+#include "core/ui/AudioController.h"
 #include "core/ui/LockEXPnotif.h"
 #include "core/ui/ScreenHooks.h"
 #include "core/ui/TopUI.h"
+#include "game/catalogue/BtnGame.h"
+#include "game/catalogue/MindarooGames.h"
 #include "home/homepage/HomeController.h"
 #include "home/menu/BottomButts.h"
 #include "home/menu/MenuRules.h"
 #include "platform/anim/TweenPosition.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/SceneManager.h"
 #include "platform/input/TapArea.h"
 #include "platform/render/Label.h"
@@ -207,6 +211,55 @@ TEST_F(MenuTest, PopUpButtonCaptionsStayReadableInEveryLanguage) {
         EXPECT_GT(captions, 15);
     }
     Localization::SetCurrentLanguage(before);
+}
+
+// The locked game's notice is a notice like the others: its title, the level, an OK button that puts it
+// away, and the notices' sounds as it opens and closes (by OK or by its cross).
+TEST_F(MenuTest, TheLockedGameNoticeHasItsTitleOkAndSounds) {
+    World::Get().BeginBatch();
+    auto& audio = World::Get().CreatePersistent("_AudioController").Add<AudioController>();
+    audio.BuildBank();
+    World::Get().EndBatch();
+    // Whether an effect went to one of the fired sources since the last Reset.
+    auto fired = [&](int effect) {
+        for (auto& s : audio.L_FuntesFX)
+            if (s && s->clip == audio.L_FX[static_cast<size_t>(effect)]) return true;
+        return false;
+    };
+    auto reset = [&] {
+        for (auto& s : audio.L_FuntesFX)
+            if (s) s->clip = nullptr;
+    };
+    SetLevel(2);
+    Open(2, 3);
+    const BixGame* locked = nullptr;
+    for (auto& g : bix->tha_games)
+        if (g.unlockLevel > 2 && !g.isFree) locked = &g;
+    ASSERT_TRUE(locked);
+    EXPECT_FALSE(fired(10)) << "the hidden notice made no sound as the menu opened";
+    for (const char* closer : {"Accept", "Close"}) {
+        SCOPED_TRACE(closer);
+        reset();
+        BtnGame* button = nullptr;
+        for (auto& g : MindarooGames::_ctrl->games)
+            if (g.id == locked->id && g.button) button = g.button->GetComponent<BtnGame>();
+        ASSERT_TRUE(button);
+        button->pop_game_info();
+        Frames(2);
+        ASSERT_EQ(PopOpen(), 6);
+        const std::string panel = "UI Root/Pop/LockedLevelPanel/";
+        GameObject* title = Find(panel + "Ribbon/Title");
+        ASSERT_TRUE(title && title->activeInHierarchy());
+        EXPECT_EQ(title->GetComponent<Label>()->text(), "Juego bloqueado");
+        EXPECT_EQ(Find(panel + "Level")->GetComponent<Label>()->text(), std::to_string(locked->unlockLevel));
+        EXPECT_EQ(Find(panel + "Accept/Caption")->GetComponent<Label>()->text(), "Aceptar");
+        EXPECT_TRUE(fired(10));
+        EXPECT_FALSE(fired(1));
+        ASSERT_TRUE(Tap(panel + closer));
+        EXPECT_EQ(PopOpen(), -1);
+        EXPECT_TRUE(fired(1));
+        EXPECT_FALSE(Find("UI Root/Pop/LockedLevelPanel")->activeInHierarchy());
+    }
 }
 
 TEST_F(MenuTest, EventsInformationOnTheFirstVisitOnly) {
