@@ -85,18 +85,31 @@ void ShopController::OnEnable() {
 
 void ShopController::OpenTutorial(std::function<void()> closed) {
     tutoClosed_ = std::move(closed);
-    ShowTutoHand(true);
+    if (TutorialDeal()) {
+        ShowTutoHand(true);
+        return;
+    }
+    // Spent in the wardrobe: no shield to buy. The shop is shown a moment, and the step goes on
+    // without one, rather than holding the player at a page with nothing to do.
+    Log("Tutorial: sin zanuis para un escudo, sigue sin comprar");
+    CollidersAway();
+    Invoke("PopN2", 2.0f);
+}
+
+Shop_deal* ShopController::TutorialDeal() const {
+    std::vector<int> prices;
+    for (const auto& d : deals) prices.push_back(d ? d->price : 0);
+    const Bix* b = Profile();
+    const int at = ShopRules::TutorialDeal(prices, b ? b->get_zanuis() : 0);
+    return at >= 0 ? deals[static_cast<size_t>(at)].get() : nullptr;
 }
 
 void ShopController::ShowTutoHand(bool on) {
     GameObject* hand = tutoHand.get();
     if (!hand) return;
-    std::vector<int> prices;
-    for (const auto& d : deals) prices.push_back(d ? d->price : 0);
-    const int at = ShopRules::TutorialDeal(prices);
-    Shop_deal* deal = at >= 0 ? deals[static_cast<size_t>(at)].get() : nullptr;
-    if (on && deal) hand->transform().localPosition = deal->transform().localPosition + tutoHandOffset;
-    hand->SetActive(on && deal);
+    Shop_deal* deal = on ? TutorialDeal() : nullptr;
+    if (deal) hand->transform().localPosition = deal->transform().localPosition + tutoHandOffset;
+    hand->SetActive(deal != nullptr);
 }
 
 void ShopController::OnDisable() {

@@ -64,6 +64,7 @@ private:
     void ScrollTo(float y);
     void Refused(const std::string& term);
     void ShowTutoHand(bool on);
+    Shop_deal* TutorialDeal() const;  // the deal the tutorial buys, or none the balance covers
     Routine SubmitInfo_escudo(float tiempo, int coste);
     bool buying_ = false;
     std::function<void()> tutoClosed_;

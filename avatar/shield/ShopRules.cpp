@@ -55,11 +55,11 @@ int PackFor(int hours) {
     return hours >= 72 ? 2 : hours >= 48 ? 1 : 0;
 }
 
-int TutorialDeal(const std::vector<int>& prices) {
+int TutorialDeal(const std::vector<int>& prices, int balance) {
     int best = -1;
     for (size_t i = 0; i < prices.size(); ++i)
         if (best < 0 || prices[i] < prices[static_cast<size_t>(best)]) best = static_cast<int>(i);
-    return best;
+    return best >= 0 && prices[static_cast<size_t>(best)] <= balance ? best : -1;
 }
 
 }  // namespace bix::ShopRules

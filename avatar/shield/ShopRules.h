@@ -19,10 +19,10 @@ int BurstFor(float seconds);
 const char* HoursTerm(int hours);
 // The shield pack drawn for a deal: 0 (pack_24) below 48 hours, 1 (pack_48) below 72, 2 (pack_72) from 72.
 int PackFor(int hours);
-// The deal the tutorial's guide hand points at, by the deals' prices in page order: the cheapest, the
-// first of equal ones, which leaves the most of the tutorial's zanuis (if any deal is within the
-// balance, that one is); -1 without deals.
-int TutorialDeal(const std::vector<int>& prices);
+// The deal the tutorial's shop step buys, by the deals' prices in page order: the cheapest, the first
+// of equal ones, which leaves the most of the tutorial's zanuis; -1 when the balance covers none (or
+// there are no deals), and the step goes on without a shield.
+int TutorialDeal(const std::vector<int>& prices, int balance);
 
 }  // namespace ShopRules
 }  // namespace bix

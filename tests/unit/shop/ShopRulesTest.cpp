@@ -60,21 +60,25 @@ TEST(ShopRules, ExperienceAndHeartsByShieldLength) {
     }
 }
 
-// The tutorial's hand points at the cheapest deal, wherever the page lists it.
-TEST(ShopRules, TheTutorialsDealIsTheCheapest) {
+// The tutorial buys the cheapest deal, wherever the page lists it, when the balance covers it.
+TEST(ShopRules, TheTutorialsDealIsTheCheapestTheBalanceCovers) {
     struct Case {
         std::vector<int> prices;
-        int deal;
+        int balance, deal;
     };
     const Case cases[] = {
-        {{300, 550, 1500, 4000, 7000, 9500}, 0},  // the game's own table
-        {{550, 300, 1500}, 1},
-        {{900, 400, 400, 700}, 1},  // the first of equal prices
-        {{1500, 0, 300}, 1},        // a free deal before any
-        {{4000}, 0},
-        {{}, -1},
+        {{300, 550, 1500, 4000, 7000, 9500}, 1000, 0},  // the game's own table
+        {{550, 300, 1500}, 1000, 1},
+        {{900, 400, 400, 700}, 1000, 1},  // the first of equal prices
+        {{1500, 0, 300}, 0, 1},           // a free deal before any
+        {{300, 550}, 300, 0},             // exactly the price
+        {{300, 550}, 299, -1},            // the wardrobe took nearly all: no shield to buy
+        {{4000}, 5000, 0},
+        {{}, 1000, -1},
     };
-    for (const Case& c : cases) EXPECT_EQ(ShopRules::TutorialDeal(c.prices), c.deal) << c.prices.size();
+    for (const Case& c : cases)
+        EXPECT_EQ(ShopRules::TutorialDeal(c.prices, c.balance), c.deal)
+            << c.prices.size() << " " << c.balance;
 }
 
 TEST(ShieldDeals, TheTableAndOnlyItsDeals) {
