@@ -124,12 +124,19 @@ void BuildRoulette(GameObject& root) {
         Art(Node("Bean", prize.transform(), {0, 110}), BeanRules::TierOf(0)->art, {220, 220}, kOrder + 12, 0);
     r.typeobean =
         FitIn(Text(Node("Type", prize.transform(), {0, -40}), "", 52, kInkC, kOrder + 12, 0, true), 740, 70);
+    // "Grows in" ends and the hours begin at the middle, so the pair keeps one gap in every language.
     GameObject& grow = Node("Grows", prize.transform(), {0, -110});
-    FitIn(
-        Term(Node("Label", grow.transform(), {-110, 0}), "Beans/grows_in", 38, kInkC, kOrder + 12, 0, false),
-        300, 50);
-    r.hours = Text(Node("Hours", grow.transform(), {110, 0}), "", 44, Color::FromHex("#8E5BD9"), kOrder + 12,
-                   0, true);
+    Label& growsIn = FitIn(
+        Term(Node("Label", grow.transform(), {-8, 0}), "Beans/grows_in", 38, kInkC, kOrder + 12, 0, false),
+        340, 50);
+    growsIn.align = Label::Align::Right;
+    growsIn.pivot = {1, 0.5f};
+    Label& hours = FitIn(Text(Node("Hours", grow.transform(), {8, 0}), "", 44, Color::FromHex("#8E5BD9"),
+                              kOrder + 12, 0, true),
+                         340, 56);
+    hours.align = Label::Align::Left;
+    hours.pivot = {0, 0.5f};
+    r.hours = hours;
     OrderedButton(prize.transform(), "Plant", {0, -230}, "Beans/plant", "#4CC35A", r, "Accept", 400,
                   kOrder + 13);
     r.prize_pop = PopIn(prize);

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "platform/text/Localization.h"
+
 namespace bix::ShopRules {
 
 std::string PriceLabel(int price, std::string_view language, bool showFree) {
@@ -45,9 +47,9 @@ int BurstFor(float seconds) {
 }
 
 const char* HoursTerm(int hours) {
-    if (hours == 1) return "Tienda/hora";
-    const int last = hours % 10, lastTwo = hours % 100;
-    if (last >= 2 && last <= 4 && (lastTwo < 12 || lastTwo > 14)) return "Tienda/horas_2a4";
+    const std::string_view form = Localization::PluralForm("Polski", hours);
+    if (form == "one") return "Tienda/hora";
+    if (form == "few") return "Tienda/horas_2a4";
     return "Tienda/horas";
 }
 

@@ -41,7 +41,7 @@ void LogrosItem::SetLogro(int logro_id) {
     if (!l) return;  // nothing of that id: the row stays as it is
     if (title) title->set_text(l->title.empty() ? l->name : Localization::Get(l->title));
     const int t = LogrosRules::Threshold(*l);
-    if (desc) desc->set_text(Localization::Get(l->desc, {{"[INT]", std::to_string(t)}}));
+    if (desc) desc->set_text(Localization::GetPlural(l->desc, t, {{"[INT]", std::to_string(t)}}));
     if (progress_txt) progress_txt->set_text(LogrosRules::ProgressText(*l));
     // Trophies are only ever switched on here: a tier once reached stays lit.
     const auto lit = LogrosRules::Trophies(*l);

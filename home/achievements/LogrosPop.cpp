@@ -59,8 +59,9 @@ void LogrosPop::Build() {
 void LogrosPop::Caption() {
     if (!lcompletados || !Logros::_o) return;
     const auto& list = Logros::_o->logros;
-    lcompletados->set_text(std::to_string(LogrosRules::CollectedTiers(list)) + "/" +
-                           std::to_string(3 * list.size()) + " " + Localization::Get("Global/logros"));
+    const long long all = 3 * static_cast<long long>(list.size());
+    lcompletados->set_text(std::to_string(LogrosRules::CollectedTiers(list)) + "/" + std::to_string(all) +
+                           " " + Localization::GetPlural("Global/logros", all));
 }
 
 void LogrosPop::OnDestroy() {

@@ -151,7 +151,9 @@ void BeanRoulette::PrizePass() {
     const BeanRules::Tier* tier = BeanRules::TierOf(get_pick());
     if (!tier) return;
     if (prize_art) prize_art->set_path(tier->art);
-    if (hours) hours->set_text(std::to_string(tier->hours) + " " + Localization::Get("Global/Horas"));
+    if (hours)
+        hours->set_text(std::to_string(tier->hours) + " " +
+                        Localization::GetPlural("Global/Horas", tier->hours));
     if (typeobean) typeobean->set_text(Localization::Get(tier->nameTerm));
     Show(prize_panel, true);
     if (TweenScale* pop = prize_pop.get()) pop->Restart();

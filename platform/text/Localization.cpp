@@ -118,6 +118,21 @@ std::string Localization::Get(std::string_view term,
     return Replace(Get(term), values);
 }
 
+std::string_view Localization::PluralForm(std::string_view language, long long n) {
+    if (n == 1) return "one";
+    if (language != "Polski") return "other";
+    const long long last = (n < 0 ? -n : n) % 10, lastTwo = (n < 0 ? -n : n) % 100;
+    return last >= 2 && last <= 4 && (lastTwo < 12 || lastTwo > 14) ? "few" : "many";
+}
+
+std::string Localization::GetPlural(std::string_view term, long long n,
+                                    const std::vector<std::pair<std::string, std::string>>& values) {
+    const std::string_view form = PluralForm(CurrentLanguage(), n);
+    if (form == "one" || form == "few")
+        if (auto t = Find(std::string(term) + "#" + std::string(form))) return Replace(*t, values);
+    return Get(term, values);
+}
+
 std::string Localization::Replace(std::string text,
                                   const std::vector<std::pair<std::string, std::string>>& values) {
     // One left-to-right pass over the text, so a value that holds a marker is never replaced again.

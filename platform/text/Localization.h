@@ -31,6 +31,14 @@ public:
                            const std::vector<std::pair<std::string, std::string>>& values);
     static std::string Replace(std::string text,
                                const std::vector<std::pair<std::string, std::string>>& values);
+
+    // The form a count takes in a language: "one" for 1; in Polski "few" for 2-4, 22-24, 32-34...
+    // (not 12-14); otherwise "many" (Polski) or "other".
+    static std::string_view PluralForm(std::string_view language, long long n);
+    // The term's text for a count of n, markers replaced: the row "term#one" or "term#few" when the
+    // table has that form in the current language, else the term's own text (the many/other form).
+    static std::string GetPlural(std::string_view term, long long n,
+                                 const std::vector<std::pair<std::string, std::string>>& values = {});
 };
 
 }  // namespace bix

@@ -121,5 +121,51 @@ TEST_F(LocalizationTest, ShippedTableHasTheFourLanguages) {
               (std::vector<std::string>{"Spanish", "English", "Polski", "Italiano"}));
 }
 
+TEST(PluralForm, PolishCountsTakeThreeFormsTheOthersTwo) {
+    struct Case {
+        const char* language;
+        long long n;
+        const char* form;
+    };
+    const Case cases[] = {
+        {"Polski", 1, "one"},    {"Polski", 2, "few"},     {"Polski", 4, "few"},   {"Polski", 5, "many"},
+        {"Polski", 0, "many"},   {"Polski", 11, "many"},   {"Polski", 12, "many"}, {"Polski", 14, "many"},
+        {"Polski", 21, "many"},  {"Polski", 22, "few"},    {"Polski", 24, "few"},  {"Polski", 112, "many"},
+        {"Polski", 122, "few"},  {"Polski", 1000, "many"}, {"Spanish", 1, "one"},  {"Spanish", 0, "other"},
+        {"Spanish", 3, "other"}, {"English", 21, "other"}, {"Italiano", 1, "one"}, {"Italiano", 2, "other"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Localization::PluralForm(c.language, c.n), c.form) << c.language << " " << c.n;
+}
+
+TEST_F(LocalizationTest, CountsPickTheirFormAndFallBackToTheTerm) {
+    Localization::Use(
+        LocalizationTable::Parse("Term\tSpanish\tEnglish\tPolski\tItaliano\n"
+                                 "Beans/grow\t[N] horas\t[N] hours\t[N] godzin\t[N] ore\n"
+                                 "Beans/grow#one\t[N] hora\t[N] hour\t[N] godzina\t[N] ora\n"
+                                 "Beans/grow#few\t[N] horas\t[N] hours\t[N] godziny\t\n"
+                                 "Only/plural\tcosas\tthings\trzeczy\tcose\n"));
+    struct Case {
+        const char* language;
+        const char* term;
+        long long n;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"Polski", "Beans/grow", 1, "1 godzina"},   {"Polski", "Beans/grow", 3, "3 godziny"},
+        {"Polski", "Beans/grow", 9, "9 godzin"},    {"Polski", "Beans/grow", 13, "13 godzin"},
+        {"Polski", "Beans/grow", 23, "23 godziny"}, {"Spanish", "Beans/grow", 1, "1 hora"},
+        {"Spanish", "Beans/grow", 3, "3 horas"},    {"Italiano", "Beans/grow", 1, "1 ora"},
+        {"Italiano", "Beans/grow", 6, "6 ore"},     {"English", "Beans/grow", 0, "0 hours"},
+        {"Polski", "Only/plural", 2, "rzeczy"},     {"Italiano", "Only/plural", 1, "cose"},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(Localization::SetCurrentLanguage(c.language));
+        EXPECT_EQ(Localization::GetPlural(c.term, c.n, {{"[N]", std::to_string(c.n)}}), c.text)
+            << c.language << " " << c.n;
+    }
+    EXPECT_TRUE(warnings.empty()) << "a form a term does not have is no missing term";
+}
+
 }  // namespace
 }  // namespace bix
