@@ -33,6 +33,11 @@ std::string FontCache::FileFor(FontStyle style) {
     return {};
 }
 
+bool FontCache::Provides(FontStyle style, char32_t codePoint) {
+    TTF_Font* f = Get(style, 32);
+    return f && TTF_GlyphIsProvided32(f, static_cast<Uint32>(codePoint)) != 0;
+}
+
 TTF_Font* FontCache::Get(FontStyle style, int px) {
     if (!ttf_) return nullptr;
     px = std::clamp(px, 4, 512);

@@ -21,6 +21,8 @@ public:
 
     TTF_Font* Get(FontStyle style, int pixelSize);
     static std::string FileFor(FontStyle style);
+    // Whether the style's face draws this character (false when no font could be opened).
+    bool Provides(FontStyle style, char32_t codePoint);
     void Clear();
 
 private:
