@@ -21,6 +21,7 @@
 #include "platform/anim/TweenPosition.h"
 #include "platform/anim/TweenRotation.h"
 #include "platform/core/SceneManager.h"
+#include "platform/text/Localization.h"
 #include "scenes/FormKit.h"
 #include "scenes/OnboardingScreens.h"
 
@@ -170,6 +171,12 @@ void BuildSettings(GameObject& root) {
 }
 
 // ------------------------------------------------------------------------------ the credits
+// A name or licence of the roll that is a term of the tables (the team, "Public domain") is shown in
+// the player's language; the others (libraries, licences) are proper names.
+Label& CreditText(GameObject& go, const std::string& text, float px, Color c, int order, bool bold) {
+    return Localization::Find(text) ? Term(go, text, px, c, order, bold) : Text(go, text, px, c, order, bold);
+}
+
 void BuildCredits(GameObject& root) {
     root.name = "ScrollingCredits";
     const int o = kOrder + 40;
@@ -198,12 +205,12 @@ void BuildCredits(GameObject& root) {
             y -= 90;
         }
         const std::string id = std::to_string(n++);
-        Label& name = Text(*line(Node("Name" + id, r, {0, 0})), e.name, 44, kCream, o + 1, true);
+        Label& name = CreditText(*line(Node("Name" + id, r, {0, 0})), e.name, 44, kCream, o + 1, true);
         FitIn(name, 900, 60);
         y -= 56;
         if (!e.licence.empty()) {
-            Text(*line(Node("Licence" + id, r, {0, 0})), e.licence, 34, Color::FromHex("#BFD9F2"), o + 1,
-                 false);
+            CreditText(*line(Node("Licence" + id, r, {0, 0})), e.licence, 34, Color::FromHex("#BFD9F2"),
+                       o + 1, false);
             y -= 50;
         }
         y -= 30;
