@@ -242,8 +242,10 @@ void BuildRetoCard(GameObject& root) {
     back.preserveAspect = false;
     PrizeTable(details, card, false, 0, &card.L_TxtPuntos, &card.L_Checks);
     GameObject& progress = Node("Progress", details, {0, -500});
-    Left(Term(Node("Caption", progress.transform(), {-400, 60}), "Eventos/aciertos", 32, kInkSoft, O + 2, L,
-              true));
+    // The caption ends before the count at -120 ("Le tue risposte giuste" is the longest).
+    FitIn(Left(Term(Node("Caption", progress.transform(), {-400, 60}), "Eventos/aciertos", 32, kInkSoft,
+                    O + 2, L, true)),
+          260, 44);
     card.txt_Aciertos =
         Left(Text(Node("Hits", progress.transform(), {-120, 60}), "", 40, kInk, O + 2, L, true));
     Sprite& back2 =

@@ -290,8 +290,9 @@ void BuildGameButton(GameObject& root) {
     btn.svg_intel1 = Art(Node("Icon", intel.transform(), {0, 0}), "", {96, 96}, 13, L);
     GameObject& isNew = Node("New", root.transform(), {-140, 212});
     Art(isNew, "Menu/Games/tag_new.svg", {190, 84}, 13, L);
-    Shadowed(
-        Term(Node("Caption", isNew.transform(), {-8, 6}), "MenuUI/nuevo", 34, Color::white(), 14, L, true));
+    FitIn(Shadowed(Term(Node("Caption", isNew.transform(), {-8, 6}), "MenuUI/nuevo", 34, Color::white(), 14,
+                        L, true)),
+          150, 50);
     btn.newTag = isNew;
     GameObject& lock = Node("Lock", root.transform(), {0, 50});
     Art(lock, "Menu/Games/tag_lock.svg", {150, 150}, 13, L);

@@ -45,7 +45,7 @@ TapArea& Tap(GameObject& go, Vector2 size, int order) {
 Sprite& Pill(Transform* parent, const char* name, Vector2 size, Vector3 pos, int order, const char* tint) {
     Sprite& s = K::MakeSprite(parent, name, "ui/button.svg", size, pos, order);
     s.preserveAspect = false;
-    s.sliceBorder = size.y / 2;
+    s.sliceBorder = 64;  // the drawing's own round ends: a smaller border squeezes them to points
     s.color = Color::FromHex(tint);
     return s;
 }

@@ -39,7 +39,7 @@ public:
 Sprite& Pill(GameObject& go, Vector2 size, const char* tint, int order) {
     Sprite& s = Art(go, "ui/button.svg", size, order, L);
     s.preserveAspect = false;
-    s.sliceBorder = size.y / 2;
+    s.sliceBorder = 64;  // the drawing's own round ends: a smaller border squeezes them to points
     s.color = Color::FromHex(tint);
     return s;
 }

@@ -48,6 +48,10 @@ Figure MakeFigure(Transform* parent, const std::string& name, const std::string&
     Sprite& ic = BuildKit::MakeSprite(&cell.transform(), "Icon", icon, {86, 86}, {-130, 0, 0}, kOrder + 2);
     Label& cap = Text(&cell.transform(), "Caption", term, 34, {45, 40, 0}, kInk, true);
     cap.style = FontStyle::Regular;
+    // Between the icon and the card's edge, on one line ("Tempo dell'evento" is the longest).
+    cap.maxWidth = 250;
+    cap.maxHeight = 46;
+    cap.shrinkToFit = true;
     Label& value = Text(&cell.transform(), "Value", "0", 58, {45, -30, 0}, kPurple);
     auto& na = value.gameObject().Add<NumberAnim>();
     na.time = 0.8f;
@@ -97,6 +101,9 @@ void ScoreScreenBuilder::Build(Scene& scene) {
     ss.score_text = Ref<Label>(Text(&scoreNode.transform(), "Score", "0", 150, {}, kPurple));
     Label& caption = Text(p, "Caption", "Juego/Score_1", 40, {0, 270, 0}, kInk, true);
     caption.style = FontStyle::Regular;
+    caption.maxWidth = 780;
+    caption.maxHeight = 56;
+    caption.shrinkToFit = true;
     ss.cobayas_salvadas = Ref<LocalizedLabel>(*caption.GetComponent<LocalizedLabel>());
 
     GameObject& rewards = BuildKit::Node(p, "Rewards", {0, 150, 0});
