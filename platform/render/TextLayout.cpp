@@ -55,11 +55,7 @@ FontCache& TextLayout::DefaultFonts() {
 }
 
 int TextLayout::Measure(FontCache& fonts, const TextRun& run, int px) {
-    TTF_Font* f = fonts.Get(run.bold ? FontStyle::Bold : FontStyle::Regular, px);
-    if (!f || run.text.empty()) return 0;
-    int w = 0, h = 0;
-    TTF_SizeUTF8(f, run.text.c_str(), &w, &h);
-    return w;
+    return fonts.Width(run.bold ? FontStyle::Bold : FontStyle::Regular, px, run.text);
 }
 
 TextBlock TextLayout::Layout(FontCache& fonts, const std::vector<TextRun>& runs, int px, int maxWidth,
