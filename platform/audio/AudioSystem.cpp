@@ -1,7 +1,7 @@
 #include "platform/audio/AudioSystem.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
+#include <vorbis/vorbisfile.h>
 
 #include <algorithm>
 #include <cmath>
@@ -38,10 +38,92 @@ bool EndsWith(const std::string& s, const char* suffix) {
     return true;
 }
 
+// A WAV file as 16-bit samples at its own rate, with at most `maxChannels` channels (SDL converts
+// other sample formats).
+bool DecodeWav(const std::string& path, int maxChannels, std::vector<int16_t>& out, int& freq, int& ch,
+               std::string& error) {
+    SDL_AudioSpec spec;
+    Uint8* buf = nullptr;
+    Uint32 len = 0;
+    if (!SDL_LoadWAV(path.c_str(), &spec, &buf, &len)) {
+        error = SDL_GetError();
+        return false;
+    }
+    int channels = std::clamp<int>(spec.channels, 1, std::max(maxChannels, 1));
+    bool ok = spec.freq > 0 && spec.channels > 0;
+    if (ok && (spec.format != AUDIO_S16SYS || channels != spec.channels)) {
+        SDL_AudioCVT cvt;
+        ok = SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS,
+                               static_cast<Uint8>(channels), spec.freq) >= 0;
+        std::vector<Uint8> work;
+        if (ok) {
+            work.resize(static_cast<size_t>(len) * static_cast<size_t>(std::max(cvt.len_mult, 1)));
+            std::copy(buf, buf + len, work.begin());
+            cvt.buf = work.data();
+            cvt.len = static_cast<int>(len);
+            ok = SDL_ConvertAudio(&cvt) == 0;
+        }
+        if (ok) {
+            const auto* s = reinterpret_cast<const int16_t*>(work.data());
+            out.assign(s, s + cvt.len_cvt / 2);
+        }
+    } else if (ok) {
+        const auto* s = reinterpret_cast<const int16_t*>(buf);
+        out.assign(s, s + len / 2);
+    }
+    SDL_FreeWAV(buf);
+    if (!ok) {
+        error = SDL_GetError();
+        return false;
+    }
+    out.resize(out.size() / static_cast<size_t>(channels) * static_cast<size_t>(channels));
+    freq = spec.freq;
+    ch = channels;
+    return true;
+}
+
+// An Ogg Vorbis file decoded whole, at its own rate and channels.
+bool DecodeOgg(const std::string& path, std::vector<int16_t>& out, int& freq, int& ch, std::string& error) {
+    OggVorbis_File vf;
+    if (ov_fopen(path.c_str(), &vf) != 0) {
+        error = "not an Ogg Vorbis file";
+        return false;
+    }
+    vorbis_info* info = ov_info(&vf, -1);
+    if (!info || info->channels < 1 || info->rate <= 0) {
+        ov_clear(&vf);
+        error = "no audio stream";
+        return false;
+    }
+    ch = info->channels;
+    freq = static_cast<int>(info->rate);
+    ogg_int64_t total = ov_pcm_total(&vf, -1);
+    if (total > 0) out.reserve(static_cast<size_t>(total) * static_cast<size_t>(ch));
+    char buf[8192];
+    int section = 0;
+    const int bigEndian = SDL_BYTEORDER == SDL_BIG_ENDIAN ? 1 : 0;
+    for (;;) {
+        long n = ov_read(&vf, buf, sizeof buf, bigEndian, 2, 1, &section);
+        if (n == OV_HOLE) continue;  // a gap in the stream: go on after it
+        if (n < 0) {
+            ov_clear(&vf);
+            error = "damaged Ogg Vorbis stream";
+            return false;
+        }
+        if (n == 0) break;
+        const auto* s = reinterpret_cast<const int16_t*>(buf);
+        out.insert(out.end(), s, s + n / 2);
+    }
+    ov_clear(&vf);
+    out.resize(out.size() / static_cast<size_t>(ch) * static_cast<size_t>(ch));
+    return true;
+}
+
 }  // namespace
 
 struct AudioSystem::Impl {
     bool sdlAudio = false, open = false;
+    SDL_AudioDeviceID device = 0;
     int frequency = 44100, channels = 2;
     std::vector<AudioSource*> sources;
     mutable std::mutex lock;  // voices are read by the device's thread
@@ -110,19 +192,28 @@ void AudioSystem::Start(Engine& e) {
         why = SDL_GetError();
     } else {
         impl_->sdlAudio = true;
-        if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
-            why = Mix_GetError();
+        // The game mixes every voice itself (Impl::Fill), so it opens the device straight through SDL:
+        // 16-bit samples, at the rate and channels the device prefers near 44.1 kHz stereo.
+        SDL_AudioSpec want{}, have{};
+        want.freq = 44100;
+        want.format = AUDIO_S16SYS;
+        want.channels = 2;
+        want.samples = 1024;
+        want.callback = &Impl::Mix;
+        want.userdata = impl_.get();
+        impl_->device = SDL_OpenAudioDevice(
+            nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE);
+        if (impl_->device == 0) {
+            why = SDL_GetError();
+        } else if (have.format != AUDIO_S16SYS || have.channels < 1 || have.freq <= 0) {
+            why = "the device wants a sample format the game does not mix";
+            SDL_CloseAudioDevice(impl_->device);
+            impl_->device = 0;
         } else {
-            Uint16 format = 0;
-            Mix_QuerySpec(&impl_->frequency, &format, &impl_->channels);
-            if (format != AUDIO_S16SYS || impl_->channels < 1) {
-                why = "the device wants a sample format the game does not mix";
-                Mix_CloseAudio();
-            } else {
-                Mix_Init(MIX_INIT_OGG);
-                impl_->open = true;
-                Mix_HookMusic(&Impl::Mix, impl_.get());
-            }
+            impl_->frequency = have.freq;
+            impl_->channels = have.channels;
+            impl_->open = true;
+            SDL_PauseAudioDevice(impl_->device, 0);
         }
     }
     if (!impl_->open) {
@@ -137,9 +228,8 @@ void AudioSystem::Start(Engine& e) {
 
 void AudioSystem::Shutdown() {
     if (impl_->open) {
-        Mix_HookMusic(nullptr, nullptr);
-        Mix_CloseAudio();
-        Mix_Quit();
+        SDL_CloseAudioDevice(impl_->device);  // waits for the callback to return
+        impl_->device = 0;
         impl_->open = false;
     }
     {
@@ -207,18 +297,22 @@ std::shared_ptr<const AudioClip> AudioSystem::Decode(const std::string& path, co
     auto clip = std::make_shared<AudioClip>();
     clip->name = name;
     if (impl_->open) {
-        Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
-        if (!chunk) {
-            LogError("sound " + name + " could not be read: " + Mix_GetError());
-            return nullptr;
+        // Sounds are kept at their own rate and channels: the mixer steps through a clip at its rate
+        // and spreads mono over both channels, so converting each to the device's format first (most
+        // of its loading time: a third of the boot's first frame for the splash music) buys nothing.
+        std::vector<int16_t> samples;
+        int freq = 0, ch = 0;
+        std::string error;
+        if (EndsWith(path, ".ogg") ? DecodeOgg(path, samples, freq, ch, error)
+                                   : DecodeWav(path, impl_->channels, samples, freq, ch, error)) {
+            clip->frequency = freq;
+            clip->channels = ch;
+            clip->samples = std::move(samples);
+            clip->length = static_cast<float>(clip->frames()) / static_cast<float>(clip->frequency);
+            return clip;
         }
-        clip->frequency = impl_->frequency;
-        clip->channels = impl_->channels;
-        const auto* s = reinterpret_cast<const int16_t*>(chunk->abuf);
-        clip->samples.assign(s, s + chunk->alen / 2);
-        Mix_FreeChunk(chunk);
-        clip->length = static_cast<float>(clip->frames()) / static_cast<float>(clip->frequency);
-        return clip;
+        LogError("sound " + name + " could not be read: " + error);
+        return nullptr;
     }
     // Silent run: only the length matters, and only WAV files tell it without a decoder.
     SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
