@@ -75,7 +75,12 @@ std::unique_ptr<Transfer> MakeTransfer(HttpClient::RequestId id, HttpRequest req
     long timeoutMs = static_cast<long>(std::max(0.001, r.timeoutSeconds) * 1000);
     curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, timeoutMs);
     curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, std::min(timeoutMs, 10000L));
-    curl_easy_setopt(e, CURLOPT_ACCEPT_ENCODING, "");
+    // Compressed replies from a remote service; the embedded one answers on this machine, where
+    // compressing (the server library picks its slowest brotli) costs far more than the bytes.
+    bool loopback = StartsWith(r.url, "http://127.0.0.1:") || StartsWith(r.url, "http://127.0.0.1/") ||
+                    StartsWith(r.url, "http://localhost:") || StartsWith(r.url, "http://localhost/") ||
+                    StartsWith(r.url, "http://[::1]");
+    if (!loopback) curl_easy_setopt(e, CURLOPT_ACCEPT_ENCODING, "");
     curl_easy_setopt(e, CURLOPT_USERAGENT, "Bix/5.1");
     curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, OnData);
     curl_easy_setopt(e, CURLOPT_WRITEDATA, t.get());
