@@ -3,6 +3,7 @@
 #include <map>
 
 #include "platform/core/Log.h"
+#include "platform/core/SceneLoading.h"
 #include "platform/core/World.h"
 
 namespace bix {
@@ -29,6 +30,7 @@ void DoLoad(int index) {
     State& s = S();
     auto it = s.scenes.find(index);
     if (it == s.scenes.end()) return;
+    SceneLoadingEvent().Raise(index);
     World& w = World::Get();
     w.DestroySceneObjects();
     w.activeScene = index;
@@ -115,6 +117,10 @@ int SceneManager::loadCount() {
     return S().loads;
 }
 Event<int>& SceneManager::sceneLoaded() {
+    static Event<int> e;
+    return e;
+}
+Event<int>& SceneLoadingEvent() {
     static Event<int> e;
     return e;
 }

@@ -4,13 +4,18 @@
 #include <SDL_image.h>
 
 #include <cctype>
+#include <cinttypes>
 #include <cmath>
+#include <condition_variable>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <functional>
+#include <mutex>
 #include <sstream>
 
+#include "platform/core/AtomicFile.h"
 #include "platform/core/FastHash.h"
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
@@ -107,6 +112,18 @@ struct DrawingCache::Job {
     std::string error;
 };
 
+// A drawing of a loading scene's list, made by a worker (or by the main thread when it is asked for
+// before a worker took it).
+struct DrawingCache::Ahead {
+    std::string path, file;  // as sprites name it, and the file read
+    Source source;
+    Job job{nullptr, nullptr, 0, 0, {}, false, false, {}};
+    std::mutex m;
+    std::condition_variable cv;
+    int state = 0;  // queued, being made, made
+    bool dropped = false;
+};
+
 DrawingCache::DrawingCache(SDL_Renderer* renderer, std::string diskDir) : renderer_(renderer) {
     if (!renderer_) return;
     // The format SDL gives a texture made from the rasteriser's surfaces: pixels converted to it on a
@@ -123,6 +140,9 @@ DrawingCache::DrawingCache(SDL_Renderer* renderer, std::string diskDir) : render
 }
 
 DrawingCache::~DrawingCache() {
+    FinishRecording();  // a scene left after fewer frames than a list takes keeps what they drew
+    closing_ = true;
+    DropAhead();
     pool_.reset();
     Clear();
 }
@@ -275,6 +295,7 @@ SDL_Texture* DrawingCache::Get(const std::string& path, int w, int h) {
     if (w <= 0 || h <= 0 || !renderer_) return nullptr;
     w = std::min(w, 4096);
     h = std::min(h, 4096);
+    Record(path, w, h);
     auto key = std::make_pair(path, Key(w, h));
     auto it = textures_.find(key);
     if (it != textures_.end()) {
@@ -282,6 +303,11 @@ SDL_Texture* DrawingCache::Get(const std::string& path, int w, int h) {
         it->second.lastUsed = frame_;
         if (auto s = sources_.find(path); s != sources_.end()) s->second.lastUsed = frame_;
         return it->second.tex;
+    }
+    if (!ahead_.empty()) {
+        bool found = false;
+        SDL_Texture* t = TakeAhead(path, w, h, found);
+        if (found) return t;
     }
     Source* src = Load(path);
     Job job{&path, src, w, h, {}, false, false, {}};
@@ -327,10 +353,18 @@ SDL_Texture* DrawingCache::GetTinted(const std::string& path, int w, int h, cons
 void DrawingCache::Prefetch(const std::vector<Want>& wants) {
     if (!renderer_) return;
     std::vector<Job> jobs;
+    std::vector<Want> aheads;  // made from the scene's list, maybe still in flight
     for (const Want& want : wants) {
         if (want.w <= 0 || want.h <= 0) continue;
         int w = std::min(want.w, 4096), h = std::min(want.h, 4096);
+        // A frame drawn whole asks for every sprite's raster here, those drawn from a composed
+        // texture too.
+        Record(*want.path, w, h);
         if (textures_.count(std::make_pair(*want.path, Key(w, h)))) continue;
+        if (ahead_.count(std::make_pair(*want.path, Key(w, h)))) {
+            aheads.push_back({want.path, w, h});
+            continue;
+        }
         bool dup = false;
         for (const Job& j : jobs) dup = dup || (j.w == w && j.h == h && *j.path == *want.path);
         if (dup) continue;
@@ -339,13 +373,204 @@ void DrawingCache::Prefetch(const std::vector<Want>& wants) {
         jobs.push_back(Job{want.path, src, w, h, {}, false, false, {}});
     }
     // One new drawing is made where it is drawn; a batch goes to the workers.
-    if (jobs.size() < 2) return;
-    std::vector<std::function<void()>> tasks;
-    tasks.reserve(jobs.size());
-    // Files are written by the workers after the batch, so the frame does not wait for the disk.
-    for (Job& j : jobs) tasks.emplace_back([this, &j] { Make(j, false); });
-    Pool().RunAll(tasks);
-    for (Job& j : jobs) Upload(j);
+    if (jobs.size() >= 2) {
+        std::vector<std::function<void()>> tasks;
+        tasks.reserve(jobs.size());
+        // Files are written by the workers after the batch, so the frame does not wait for the disk.
+        for (Job& j : jobs) tasks.emplace_back([this, &j] { Make(j, false); });
+        Pool().RunAll(tasks);
+        for (Job& j : jobs) Upload(j);
+    }
+    for (const Want& a : aheads) {
+        bool found = false;
+        TakeAhead(*a.path, a.w, a.h, found);
+    }
+}
+
+// Makes one drawing of a list: its text read, then its pixels read from disk or rasterised (the file
+// written at once: this is a worker already). Whoever comes first makes it; a dropped one is skipped.
+void DrawingCache::RunAhead(DrawingCache* cache, Ahead& a) {
+    {
+        std::lock_guard<std::mutex> lock(a.m);
+        if (a.state != 0) return;
+        if (a.dropped || cache->closing_) {
+            a.state = 2;
+            a.cv.notify_all();
+            return;
+        }
+        a.state = 1;
+    }
+    std::ifstream in(a.file, std::ios::binary);
+    if (in) {
+        std::ostringstream ss;
+        ss << in.rdbuf();
+        a.source.text = ss.str();
+        a.source.natural = ParseNaturalSize(a.source.text);
+        a.source.ok = a.source.natural.x > 0 && a.source.natural.y > 0;
+        a.source.hash = FastHash64(a.source.text.data(), a.source.text.size());
+    }
+    if (a.source.ok) cache->Make(a.job, true);
+    {
+        std::lock_guard<std::mutex> lock(a.m);
+        a.state = 2;
+    }
+    a.cv.notify_all();
+}
+
+// The listed drawing for that size, made (waiting for the worker making it, or made here); found is
+// false when the list does not name it or its file could not be read (the plain way then reports it).
+SDL_Texture* DrawingCache::TakeAhead(const std::string& path, int w, int h, bool& found) {
+    found = false;
+    auto it = ahead_.find(std::make_pair(path, Key(w, h)));
+    if (it == ahead_.end()) return nullptr;
+    std::shared_ptr<Ahead> a = it->second;
+    ahead_.erase(it);
+    RunAhead(this, *a);
+    {
+        std::unique_lock<std::mutex> lock(a->m);
+        a->cv.wait(lock, [&] { return a->state == 2; });
+    }
+    if (!a->source.ok) return nullptr;
+    found = true;
+    if (a->job.ok) ++madeAhead_;
+    SDL_Texture* t = Upload(a->job);
+    auto [src, fresh] = sources_.try_emplace(path);
+    if (fresh) src->second = std::move(a->source);
+    src->second.lastUsed = frame_;
+    return t;
+}
+
+void DrawingCache::DropAhead() {
+    for (auto& [k, a] : ahead_) {
+        std::lock_guard<std::mutex> lock(a->m);
+        a->dropped = true;
+    }
+    ahead_.clear();
+}
+
+namespace {
+constexpr const char* kListHeader = "bix-scene-drawings 1";
+
+// A scene's name as a file name: letters, digits, '-' and '_' only.
+std::string ListName(const std::string& scene) {
+    std::string out;
+    for (char c : scene)
+        if (std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_') out += c;
+    return out.substr(0, 64);
+}
+
+// A listed path must name a drawing under resources/: relative, no step up, nothing unprintable.
+bool ListablePath(const std::string& p) {
+    if (p.empty() || p.size() > 512 || p[0] == '/' || p.find("..") != std::string::npos) return false;
+    for (unsigned char c : p)
+        if (c < 0x20 || c == 0x7f) return false;
+    return true;
+}
+}  // namespace
+
+std::string DrawingCache::SceneListPath(const std::string& scene) const {
+    std::string name = ListName(scene);
+    if (!disk_ || name.empty()) return {};
+    return disk_->dir() + "/scenes/" + name + ".list";
+}
+
+std::string DrawingCache::EncodeList(const std::vector<ListEntry>& entries) {
+    std::string body = std::string(kListHeader) + "\n";
+    for (const ListEntry& e : entries)
+        body += std::to_string(e.w) + " " + std::to_string(e.h) + " " + e.path + "\n";
+    char sum[48];
+    std::snprintf(sum, sizeof sum, "sum %016" PRIx64 "\n", FastHash64(body.data(), body.size()));
+    return body + sum;
+}
+
+std::vector<DrawingCache::ListEntry> DrawingCache::DecodeList(const std::string& bytes) {
+    // The checksum covers every byte before its line, so a torn or altered list is ignored whole.
+    size_t last = bytes.size() >= 2 ? bytes.rfind('\n', bytes.size() - 2) : std::string::npos;
+    if (last == std::string::npos || bytes.back() != '\n') return {};
+    std::string body = bytes.substr(0, last + 1), tail = bytes.substr(last + 1);
+    char sum[48];
+    std::snprintf(sum, sizeof sum, "sum %016" PRIx64 "\n", FastHash64(body.data(), body.size()));
+    if (tail != sum || body.rfind(std::string(kListHeader) + "\n", 0) != 0) return {};
+    std::vector<ListEntry> out;
+    std::istringstream in(body.substr(std::strlen(kListHeader) + 1));
+    std::string line;
+    while (std::getline(in, line)) {
+        ListEntry e;
+        int used = 0;
+        if (std::sscanf(line.c_str(), "%d %d %n", &e.w, &e.h, &used) != 2 || used <= 0) return {};
+        e.path = line.substr(static_cast<size_t>(used));
+        if (e.w < 1 || e.h < 1 || e.w > 4096 || e.h > 4096 || !ListablePath(e.path)) return {};
+        if (out.size() >= kSceneListMax) return {};
+        out.push_back(std::move(e));
+    }
+    return out;
+}
+
+void DrawingCache::SceneLoading(const std::string& scene) {
+    FinishRecording();
+    DropAhead();
+    std::string file = SceneListPath(scene);
+    if (!renderer_ || file.empty()) return;
+    recScene_ = scene;
+    recOld_.clear();
+    if (auto bytes = AtomicFile::Read(file)) recOld_ = DecodeList(*bytes);
+    for (const ListEntry& e : recOld_) {
+        auto key = std::make_pair(e.path, Key(e.w, e.h));
+        if (textures_.count(key) || ahead_.count(key)) continue;
+        auto a = std::make_shared<Ahead>();
+        a->path = e.path;
+        a->file = Resolve(e.path);
+        a->job.path = &a->path;
+        a->job.source = &a->source;
+        a->job.w = e.w;
+        a->job.h = e.h;
+        ahead_.emplace(std::move(key), a);
+        Pool().Post([this, a] { RunAhead(this, *a); });
+    }
+}
+
+// Notes what the loading scene's first frames draw (a frame is one with any drawing asked for).
+void DrawingCache::Record(const std::string& path, int w, int h) {
+    if (recScene_.empty()) return;
+    if (frame_ != recFrame_) {
+        recFrame_ = frame_;
+        if (++recFrames_ > kSceneFrames) {
+            FinishRecording();
+            return;
+        }
+    }
+    if (!ListablePath(path) || rec_.size() >= kSceneListMax) return;
+    if (recSeen_.insert(std::make_pair(path, Key(w, h))).second) rec_.push_back({path, w, h});
+}
+
+// Writes the scene's list from what its first frames drew. A scene left sooner (or a run ended) keeps
+// the last list's entries as well, so a short visit does not forget what a full one saw.
+void DrawingCache::FinishRecording() {
+    if (recScene_.empty()) return;
+    std::string file = SceneListPath(recScene_);
+    bool complete = recFrames_ > kSceneFrames;
+    recScene_.clear();
+    if (!rec_.empty() && !file.empty()) {
+        std::vector<ListEntry> out = std::move(rec_);
+        if (!complete)
+            for (const ListEntry& e : recOld_)
+                if (out.size() < kSceneListMax &&
+                    recSeen_.insert(std::make_pair(e.path, Key(e.w, e.h))).second)
+                    out.push_back(e);
+        std::string bytes = EncodeList(out);
+        std::string dir = file.substr(0, file.rfind('/'));
+        Pool().Post([dir, file, bytes] {
+            AtomicFile::EnsureDirectory(dir);
+            AtomicFile::Write(file, bytes);
+        });
+    }
+    rec_.clear();
+    recOld_.clear();
+    recSeen_.clear();
+    recFrames_ = 0;
+    recFrame_ = 0;
+    // What the list named and those frames never drew is no longer needed.
+    if (complete) DropAhead();
 }
 
 void DrawingCache::Trim(int idleFrames) {
@@ -366,6 +591,7 @@ void DrawingCache::Trim(int idleFrames) {
 }
 
 void DrawingCache::Clear() {
+    DropAhead();
     for (auto& [k, e] : textures_)
         if (e.tex) SDL_DestroyTexture(e.tex);
     textures_.clear();

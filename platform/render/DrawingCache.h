@@ -1,7 +1,9 @@
 #pragma once
+#include <atomic>
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -50,6 +52,22 @@ public:
     // there are several. The next Get of each is a hit.
     void Prefetch(const std::vector<Want>& wants);
 
+    // A scene loads: the drawings it drew in its first frames the last time (a list kept with the disk
+    // cache) are read or rasterised on the workers while it builds, so its first frame waits only for
+    // what is still in flight. What its first frames draw this time becomes its list. Without a disk
+    // folder, or a list (a first start), nothing happens early.
+    void SceneLoading(const std::string& scene);
+    std::string SceneListPath(const std::string& scene) const;  // empty without a disk folder
+    static constexpr int kSceneFrames = 6;                      // drawn frames a scene's list is taken from
+    static constexpr size_t kSceneListMax = 1024;               // entries a list keeps at most
+    // A list as stored: "w h path" lines under a header, with a checksum line; empty when damaged.
+    struct ListEntry {
+        std::string path;
+        int w = 0, h = 0;
+    };
+    static std::string EncodeList(const std::vector<ListEntry>& entries);
+    static std::vector<ListEntry> DecodeList(const std::string& bytes);
+
     // Sizes move in steps while a drawing animates, so a tween rasterises a few sizes, not every one.
     static int Bucket(int px);
 
@@ -64,8 +82,10 @@ public:
     size_t textureCount() const { return textures_.size(); }
     uint64_t hits() const { return hits_; }
     uint64_t misses() const { return misses_; }
-    uint64_t rasterised() const { return rasterised_; }  // misses made by rasterising SVG
-    uint64_t diskHits() const { return diskHits_; }      // misses read from the disk cache
+    uint64_t rasterised() const { return rasterised_; }    // misses made by rasterising SVG
+    uint64_t diskHits() const { return diskHits_; }        // misses read from the disk cache
+    uint64_t madeAhead() const { return madeAhead_; }      // misses a scene's list had made beforehand
+    size_t aheadPending() const { return ahead_.size(); }  // drawings of the list not asked for yet
     RasterDiskCache* disk() const { return disk_.get(); }
 
     static std::string Resolve(const std::string& path);  // relative paths are under resources/
@@ -85,7 +105,13 @@ private:
         uint64_t lastUsed = 0;
     };
     struct Job;
+    struct Ahead;
     Source* Load(const std::string& path);
+    SDL_Texture* TakeAhead(const std::string& path, int w, int h, bool& found);
+    static void RunAhead(DrawingCache* cache, Ahead& a);
+    void Record(const std::string& path, int w, int h);
+    void FinishRecording();
+    void DropAhead();
     void Make(Job& job, bool writeNow);
     SDL_Texture* Upload(Job& job, const std::string* key = nullptr);
     TaskPool& Pool();
@@ -93,7 +119,16 @@ private:
     uint32_t textureFormat_ = 0;  // the format the renderer gives textures of rasterised drawings
     std::map<std::string, Source> sources_;
     std::map<std::pair<std::string, uint64_t>, Entry> textures_;
-    uint64_t frame_ = 1, hits_ = 0, misses_ = 0, rasterised_ = 0, diskHits_ = 0;
+    uint64_t frame_ = 1, hits_ = 0, misses_ = 0, rasterised_ = 0, diskHits_ = 0, madeAhead_ = 0;
+    // Drawings of the loading scene's list, being made on the workers until they are asked for.
+    std::map<std::pair<std::string, uint64_t>, std::shared_ptr<Ahead>> ahead_;
+    // What the scene's first frames draw: its next list.
+    std::string recScene_;
+    std::vector<ListEntry> rec_, recOld_;
+    std::set<std::pair<std::string, uint64_t>> recSeen_;
+    int recFrames_ = 0;
+    uint64_t recFrame_ = 0;
+    std::atomic<bool> closing_{false};
     std::unique_ptr<RasterDiskCache> disk_;
     std::unique_ptr<TaskPool> pool_;  // after disk_: its queued writes finish before the disk cache goes
 };

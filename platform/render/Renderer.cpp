@@ -7,6 +7,8 @@
 
 #include "platform/app/Engine.h"
 #include "platform/core/Paths.h"
+#include "platform/core/SceneLoading.h"
+#include "platform/core/SceneManager.h"
 #include "platform/core/World.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Drawable.h"
@@ -19,7 +21,8 @@
 namespace bix {
 namespace {
 Renderer* g_renderer = nullptr;
-}
+Subscription g_sceneLoading;
+}  // namespace
 
 BIX_REGISTER_MODULE("renderer", Renderer);
 
@@ -40,6 +43,11 @@ void Renderer::Start(Engine& e) {
     // Rasterised drawings are kept on disk too, so a later start reads them instead.
     drawings_ = std::make_unique<DrawingCache>(r, r ? Paths::Cache() + "/drawings" : std::string());
     fonts_ = std::make_unique<FontCache>();
+    // A loading scene's drawings start on the workers while it builds.
+    g_sceneLoading = SceneLoadingEvent().Subscribe([](int index) {
+        if (g_renderer && g_renderer->drawings_)
+            g_renderer->drawings_->SceneLoading(SceneManager::NameOf(index));
+    });
     SDL_RendererInfo info{};
     targets_ = r && SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_TARGETTEXTURE);
     // The software renderer draws into a surface that keeps its pixels from frame to frame.
@@ -503,6 +511,7 @@ void Renderer::EndFrame() {
 }
 
 void Renderer::Shutdown() {
+    if (g_renderer == this) g_sceneLoading.Cancel();
     if (prefixTex_) SDL_DestroyTexture(prefixTex_);
     prefixTex_ = nullptr;
     if (drawings_) drawings_->Clear();
