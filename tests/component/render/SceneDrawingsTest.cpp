@@ -28,12 +28,6 @@ std::string Badge(int i) {
            "<circle cx=\"40\" cy=\"30\" r=\"14\" fill=\"#FFFFFF\" fill-opacity=\"0.7\"/></svg>";
 }
 
-size_t Differing(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b) {
-    size_t n = 0;
-    for (size_t i = 0; i < std::min(a.size(), b.size()); ++i) n += a[i] != b[i];
-    return n + (a.size() > b.size() ? a.size() - b.size() : b.size() - a.size());
-}
-
 class SceneDrawingsTest : public RenderTest {
 protected:
     void SetUp() override {

@@ -35,12 +35,6 @@ std::vector<uint32_t> ReadFrame(Engine&) {
     return Renderer::Get()->ReadFrame();
 }
 
-size_t Differing(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b) {
-    size_t n = 0;
-    for (size_t i = 0; i < std::min(a.size(), b.size()); ++i) n += a[i] != b[i];
-    return n + (a.size() > b.size() ? a.size() - b.size() : b.size() - a.size());
-}
-
 class DrawingCacheTest : public RenderTest {
 protected:
     // Drawing files outside resources/, in this test's folder.

@@ -1,10 +1,12 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/app/Engine.h"
 #include "platform/core/World.h"
@@ -55,6 +57,13 @@ protected:
 
 inline std::string Str(Color c) {
     return c.ToHex();
+}
+
+// Pixels that differ between two frames read back (a size mismatch counts every missing pixel).
+inline size_t Differing(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b) {
+    size_t n = 0;
+    for (size_t i = 0; i < std::min(a.size(), b.size()); ++i) n += a[i] != b[i];
+    return n + (a.size() > b.size() ? a.size() - b.size() : b.size() - a.size());
 }
 
 }  // namespace bix::test
