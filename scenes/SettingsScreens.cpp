@@ -167,6 +167,7 @@ void BuildSettings(GameObject& root) {
 
     // While the credits roll: their own close button.
     rc.credits_exit = CloseCross(t, {420, 820}, rc, "CloseCredits", kOrder + 60);
+    rc.credits_exit->name = "CreditsClose";  // its own name: the settings' cross is "Close"
     rc.credits_exit->SetActive(false);
 }
 
