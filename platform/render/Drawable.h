@@ -28,6 +28,11 @@ public:
     // Puts what this drawable's picture depends on beyond its transform, colour, sorting and clip
     // (the renderer puts those); false when it cannot tell, and then a window draws every frame.
     virtual bool PutLook(Look& look) const { return false; }
+
+    // Whether its next Draw may paint a box opaque whatever lies under it (a flat opaque fill, a
+    // drawing whose raster has no transparent pixel, at full alpha): the renderer then looks at what
+    // it draws (see Renderer, covers). Text, meshes and particles never do.
+    virtual bool MayCover() const { return false; }
 };
 
 // A drawable with a size and a pivot (0..1 within its rectangle; 0.5, 0.5 is the centre).

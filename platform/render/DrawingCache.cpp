@@ -109,6 +109,7 @@ struct DrawingCache::Job {
     int w, h;
     RasterDiskCache::Raster raster;
     bool ok = false, fromDisk = false;
+    bool opaque = false;  // every pixel at full alpha
     std::string error;
 };
 
@@ -135,6 +136,9 @@ DrawingCache::DrawingCache(SDL_Renderer* renderer, std::string diskDir) : render
     }
     if (probe) SDL_FreeSurface(probe);
     if (SDL_BYTESPERPIXEL(textureFormat_) != 4) textureFormat_ = SDL_PIXELFORMAT_ARGB8888;
+    int bpp = 0;
+    uint32_t rm = 0, gm = 0, bm = 0;
+    SDL_PixelFormatEnumToMasks(textureFormat_, &bpp, &rm, &gm, &bm, &alphaMask_);
     if (!diskDir.empty())
         disk_ = std::make_unique<RasterDiskCache>(diskDir, RasterDiskCache::kDefaultMaxBytes);
 }
@@ -234,10 +238,18 @@ int DrawingCache::Bucket(int px) {
 // is written to the disk cache at once, or by a worker afterwards.
 void DrawingCache::Make(Job& job, bool writeNow) {
     RasterDiskCache::Key key{job.source->hash, job.w, job.h, textureFormat_};
+    // A raster with no transparent pixel hides what its upright copies cover (see Renderer).
+    auto opaque = [&] {
+        if (!alphaMask_ || job.raster.px.empty()) return false;
+        for (uint32_t p : job.raster.px)
+            if ((p & alphaMask_) != alphaMask_) return false;
+        return true;
+    };
     if (disk_) {
         if (auto r = disk_->Read(key)) {
             job.raster = std::move(*r);
             job.ok = job.fromDisk = true;
+            job.opaque = opaque();
             return;
         }
     }
@@ -248,6 +260,7 @@ void DrawingCache::Make(Job& job, bool writeNow) {
     }
     job.ok = Pixels(surf, textureFormat_, job.raster);
     SDL_FreeSurface(surf);
+    job.opaque = job.ok && opaque();
     if (!job.ok || !disk_) return;
     if (writeNow) {
         disk_->Write(key, job.raster);
@@ -271,7 +284,7 @@ SDL_Texture* DrawingCache::Upload(Job& job, const std::string* key) {
             SDL_UpdateTexture(e.tex, nullptr, job.raster.px.data(), job.raster.w * 4);
             SDL_SetTextureBlendMode(e.tex, SDL_BLENDMODE_BLEND);
             SDL_SetTextureScaleMode(e.tex, SDL_ScaleModeLinear);
-            RenderContext::Tag(e.tex);
+            RenderContext::Tag(e.tex, job.opaque);
         }
     } else if (job.source->ok) {
         LogWarning("drawing could not be rasterised: " + *job.path + " (" + job.error + ")");
@@ -310,7 +323,7 @@ SDL_Texture* DrawingCache::Get(const std::string& path, int w, int h) {
         if (found) return t;
     }
     Source* src = Load(path);
-    Job job{&path, src, w, h, {}, false, false, {}};
+    Job job{&path, src, w, h, {}, false, false, false, {}};
     if (src->ok) Make(job, false);
     return Upload(job);
 }
@@ -330,7 +343,7 @@ SDL_Texture* DrawingCache::GetTinted(const std::string& path, int w, int h, cons
         return it->second.tex;
     }
     Source* src = Load(path);
-    Job job{&path, src, w, h, {}, false, false, {}};
+    Job job{&path, src, w, h, {}, false, false, false, {}};
     if (src->ok) Make(job, false);
     if (job.ok) {
         // What SDL's colour modulation does to each pixel of a copy: v * m / 255, alpha kept.
@@ -370,7 +383,7 @@ void DrawingCache::Prefetch(const std::vector<Want>& wants) {
         if (dup) continue;
         Source* src = Load(*want.path);
         if (!src->ok) continue;  // Get remembers the failure
-        jobs.push_back(Job{want.path, src, w, h, {}, false, false, {}});
+        jobs.push_back(Job{want.path, src, w, h, {}, false, false, false, {}});
     }
     // One new drawing is made where it is drawn; a batch goes to the workers.
     if (jobs.size() >= 2) {

@@ -117,6 +117,7 @@ private:
     TaskPool& Pool();
     SDL_Renderer* renderer_;
     uint32_t textureFormat_ = 0;  // the format the renderer gives textures of rasterised drawings
+    uint32_t alphaMask_ = 0;      // its alpha bits
     std::map<std::string, Source> sources_;
     std::map<std::pair<std::string, uint64_t>, Entry> textures_;
     uint64_t frame_ = 1, hits_ = 0, misses_ = 0, rasterised_ = 0, diskHits_ = 0, madeAhead_ = 0;

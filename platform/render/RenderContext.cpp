@@ -33,11 +33,22 @@ void PutRect(std::string& out, const SDL_FRect& r, bool software) {
     }
 }
 
+// Texture numbers go up in twos: the lowest bit of a tag tells an opaque texture.
 uintptr_t g_serial = 0;
+uintptr_t NextSerial() {
+    return g_serial += 2;
+}
 }  // namespace
 
-void RenderContext::Tag(SDL_Texture* tex) {
-    if (tex) SDL_SetTextureUserData(tex, reinterpret_cast<void*>(++g_serial));
+void RenderContext::Tag(SDL_Texture* tex, bool opaque) {
+    if (tex) SDL_SetTextureUserData(tex, reinterpret_cast<void*>(NextSerial() | (opaque ? 1u : 0u)));
+}
+
+bool RenderContext::Opaque(SDL_Texture* tex) {
+    if (!tex || !(reinterpret_cast<uintptr_t>(SDL_GetTextureUserData(tex)) & 1u)) return false;
+    SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+    return SDL_GetTextureBlendMode(tex, &mode) == 0 &&
+           (mode == SDL_BLENDMODE_BLEND || mode == SDL_BLENDMODE_NONE);
 }
 
 void RenderContext::Record(DrawRecord* rec, bool draw) {
@@ -91,6 +102,24 @@ void RenderContext::Touch(float x0, float y0, float x1, float y1, int margin) {
     rec_->y0 = std::min(rec_->y0, b);
     rec_->x1 = std::max(rec_->x1, c);
     rec_->y1 = std::max(rec_->y1, d);
+}
+
+// Keeps the largest opaque box of the record's primitives, cut to the drawable's clip.
+void RenderContext::Cover(int x0, int y0, int x1, int y1) {
+    if (!rec_) return;
+    if (state_.clipped) {
+        x0 = std::max(x0, clipRect_[0]);
+        y0 = std::max(y0, clipRect_[1]);
+        x1 = std::min(x1, clipRect_[0] + clipRect_[2]);
+        y1 = std::min(y1, clipRect_[1] + clipRect_[3]);
+    }
+    if (x1 <= x0 || y1 <= y0) return;
+    auto area = [](long w, long h) { return w > 0 && h > 0 ? w * h : 0L; };
+    if (area(x1 - x0, y1 - y0) <= area(rec_->ox1 - rec_->ox0, rec_->oy1 - rec_->oy0)) return;
+    rec_->ox0 = x0;
+    rec_->oy0 = y0;
+    rec_->ox1 = x1;
+    rec_->oy1 = y1;
 }
 
 RenderContext::~RenderContext() {
@@ -151,6 +180,15 @@ void RenderContext::FillRect(Vector2 center, Vector2 size, float angleDeg, Color
             Put(rec_->stream, ToSDL(c));
             PutRect(rec_->stream, r, software_);
             Touch(r.x, r.y, r.x + r.w, r.y + r.h, 1);
+            // An opaque fill paints the pixels both the software renderer's whole pixels (each
+            // number cut toward zero) and a GPU's pixel centres agree it covers.
+            if (c.A8() == 255 && r.w >= 1 && r.h >= 1) {
+                int tx = static_cast<int>(r.x), ty = static_cast<int>(r.y);
+                Cover(std::max(tx, static_cast<int>(std::ceil(r.x))),
+                      std::max(ty, static_cast<int>(std::ceil(r.y))),
+                      std::min(tx + static_cast<int>(r.w), static_cast<int>(std::floor(r.x + r.w))),
+                      std::min(ty + static_cast<int>(r.h), static_cast<int>(std::floor(r.y + r.h))));
+            }
         }
         if (!Issue()) return;
         ++drawCalls_;
@@ -293,6 +331,10 @@ void RenderContext::FillTexturePixels(const uint8_t rgba[4], Vector2 screenAt, V
         Put(rec_->stream, fill);
         PutRect(rec_->stream, dst, software_);
         Touch(dst.x, dst.y, dst.x + dst.w, dst.y + dst.h, 1);
+        // Whole numbers: the fill paints exactly this box.
+        if (fill.a == 255 && dst.w >= 1 && dst.h >= 1)
+            Cover(static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.x + dst.w),
+                  static_cast<int>(dst.y + dst.h));
     }
     if (!Issue()) return;
     SDL_SetRenderDrawColor(renderer_, fill.r, fill.g, fill.b, fill.a);
@@ -330,7 +372,15 @@ void RenderContext::DrawTexturePixels(SDL_Texture* tex, const TexRect* src, Vect
         if (dst.w >= 1) dst.w = std::round(dst.w);
         if (dst.h >= 1) dst.h = std::round(dst.h);
     }
-    if (rec_) RecordTexture(tex, src, dst, centre, upright ? 0 : angleDeg, flip, c);
+    if (rec_) {
+        RecordTexture(tex, src, dst, centre, upright ? 0 : angleDeg, flip, c);
+        // An upright, unturned, unflipped copy of an opaque texture at full alpha paints its whole
+        // box (whole numbers) opaque. A turned or flipped copy goes another way through SDL: never.
+        if (angleDeg == 0 && flip == SDL_FLIP_NONE && c.A8() == 255 && dst.w >= 1 && dst.h >= 1 &&
+            Opaque(tex))
+            Cover(static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.x + dst.w),
+                  static_cast<int>(dst.y + dst.h));
+    }
     if (!Issue()) return;
     SDL_SetTextureColorMod(tex, c.R8(), c.G8(), c.B8());
     SDL_SetTextureAlphaMod(tex, c.A8());
@@ -349,7 +399,7 @@ void RenderContext::RecordTexture(SDL_Texture* tex, const TexRect* src, const SD
     Put(out, tex);
     void* serial = SDL_GetTextureUserData(tex);
     // An untagged texture may hold anything: it never reads as the same.
-    Put(out, serial ? reinterpret_cast<uintptr_t>(serial) : ++g_serial);
+    Put(out, serial ? reinterpret_cast<uintptr_t>(serial) : NextSerial());
     if (src)
         Put(out, *src);
     else

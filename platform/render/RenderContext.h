@@ -31,10 +31,15 @@ struct DrawRecord {
     // A copy scaled on the way: SDL samples it from where a clip cuts it, so a redraw must not cut it
     // anywhere its full drawing would not be cut.
     bool scaled = false;
+    // The largest box of pixels one primitive paints opaque, whatever lies under them (an upright
+    // fill or copy of an opaque texture at full alpha, cut to the clip): what is drawn earlier and
+    // lies wholly inside it cannot show. ox1 <= ox0: none.
+    int ox0 = 0, oy0 = 0, ox1 = 0, oy1 = 0;
     bool empty() const { return x1 <= x0 || y1 <= y0; }
     void Clear() {
         stream.clear();
         x0 = y0 = x1 = y1 = 0;
+        ox0 = oy0 = ox1 = oy1 = 0;
         scaled = false;
     }
 };
@@ -88,8 +93,10 @@ public:
     void SetOuterClip(const int* xywh);
     // Rounds to whole pixels as the software renderer does, so a record sees what the screen gets.
     void SetSoftware(bool software) { software_ = software; }
-    // Gives a texture its own number, so a record tells it from a later texture at the same address.
-    static void Tag(SDL_Texture* tex);
+    // Gives a texture its own number, so a record tells it from a later texture at the same address;
+    // opaque: every one of its pixels has full alpha, so an upright copy hides what lies under it.
+    static void Tag(SDL_Texture* tex, bool opaque = false);
+    static bool Opaque(SDL_Texture* tex);
 
 private:
     SDL_Texture* Disc(int diameter);
@@ -98,6 +105,7 @@ private:
     void RecordTexture(SDL_Texture* tex, const TexRect* src, const SDL_FRect& dst, const SDL_FPoint& centre,
                        float angleDeg, int flip, Color c);
     void Touch(float x0, float y0, float x1, float y1, int margin);
+    void Cover(int x0, int y0, int x1, int y1);
     void ApplyClip();
     SDL_Renderer* renderer_;
     DrawRecord* rec_ = nullptr;

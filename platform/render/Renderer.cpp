@@ -190,6 +190,7 @@ void Renderer::Diff() {
         changed = true;
     };
     std::vector<std::pair<size_t, size_t>> fresh;  // items to record, with their place on screen
+    std::vector<size_t> held(n, kNone);            // where an item showed the same pixels on screen
     size_t last = kNone;
     bool ordered = true;
     for (size_t i = 0; i < n; ++i) {
@@ -207,6 +208,7 @@ void Renderer::Diff() {
             if (sh.known && o.known && o.look == sh.look) {
                 sh.pixels = o.pixels;
                 sh.rec = o.rec;
+                held[i] = j;
                 continue;
             }
         }
@@ -227,12 +229,30 @@ void Renderer::Diff() {
         sh.pixels += sh.rec.stream;
         // One that cannot tell what it shows may draw anywhere: the frame is drawn whole.
         if (!sh.known) whole = true;
-        if (j != kNone && sh.known && shown_[j].known && shown_[j].pixels == sh.pixels) continue;
-        add(sh.rec);
-        if (j != kNone) add(shown_[j].rec);
+        if (j != kNone && sh.known && shown_[j].known && shown_[j].pixels == sh.pixels) held[i] = j;
+    }
+    // The frame's covers. One that shows the same pixels where it showed them hides every change
+    // wholly inside it: the screen already shows it there, over whatever changed under it.
+    PlanCovers(n, W, H, [&](size_t i, bool coverOnly, Box& bounds, Box& opaque) {
+        bounds = BoundsOf(next_[i].rec);
+        opaque = OpaqueOf(next_[i].rec);
+        return !coverOnly || !opaque.empty();
+    });
+    for (Cover& c : covers_) c.shown = held[c.index];
+    const Box screen{0, 0, W, H};
+    auto hidden = [&](const DrawRecord& r, size_t i, size_t j) {
+        Box b = BoundsOf(r).Cut(screen);
+        for (const Cover& c : covers_)
+            if (c.shown != kNone && (i != kNone ? c.index > i : c.shown > j) && b.Inside(c.box)) return true;
+        return false;
+    };
+    for (auto [i, j] : fresh) {
+        if (held[i] != kNone) continue;
+        if (!hidden(next_[i].rec, i, kNone)) add(next_[i].rec);
+        if (j != kNone && !hidden(shown_[j].rec, kNone, j)) add(shown_[j].rec);
     }
     for (size_t j = 0; j < shown_.size(); ++j)
-        if (!kept[j]) add(shown_[j].rec);
+        if (!kept[j] && !hidden(shown_[j].rec, kNone, j)) add(shown_[j].rec);
     if (!ordered) whole = true;
     // Rectangles that overlap become one, and one that cuts a scaled copy grows to hold it whole.
     for (bool grew = true; grew && !whole;) {
@@ -290,27 +310,31 @@ void Renderer::Redraw(const std::vector<Item>& items) {
     inPart_ = pending_ && !wholeFrame_;
     if (!pending_) return;  // nothing changed: the screen shows this frame already
     if (wholeFrame_) {
-        SDL_RenderSetClipRect(r, nullptr);
-        SDL_SetRenderDrawColor(r, bg.R8(), bg.G8(), bg.B8(), 255);
-        SDL_RenderClear(r);
-        size_t first = composeStill ? DrawStillPrefix(items) : 0;
-        lastComposed_ = first;
-        for (size_t i = first; i < items.size(); ++i) DrawItem(items[i]);
+        DrawWhole(items);
         lastRedrawn_ = static_cast<long>(W) * H;
     } else {
         for (const Rect& p : dirty_) {
             int xywh[4] = {p.x0, p.y0, p.x1 - p.x0, p.y1 - p.y0};
             SDL_Rect rect{xywh[0], xywh[1], xywh[2], xywh[3]};
+            const Box within{p.x0, p.y0, p.x1, p.y1};
             ctx_->SetOuterClip(xywh);
             SDL_RenderSetClipRect(r, &rect);
-            SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
-            SDL_SetRenderDrawColor(r, bg.R8(), bg.G8(), bg.B8(), 255);
-            SDL_RenderFillRect(r, &rect);
+            if (Hides(within)) {
+                ++clearsSkipped_;
+            } else {
+                SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+                SDL_SetRenderDrawColor(r, bg.R8(), bg.G8(), bg.B8(), 255);
+                SDL_RenderFillRect(r, &rect);
+            }
             SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
             for (size_t i = 0; i < items.size() && i < next_.size(); ++i) {
                 const DrawRecord& rec = next_[i].rec;
-                if (!rec.empty() && Overlap(rec.x0, rec.y0, rec.x1, rec.y1, p.x0, p.y0, p.x1, p.y1))
-                    DrawItem(items[i]);
+                if (rec.empty() || !Overlap(rec.x0, rec.y0, rec.x1, rec.y1, p.x0, p.y0, p.x1, p.y1)) continue;
+                if (CoveredIn(i, BoundsOf(rec), within)) {
+                    ++lastCovered_;
+                    continue;
+                }
+                DrawItem(items[i]);
             }
             lastRedrawn_ += static_cast<long>(xywh[2]) * xywh[3];
         }
@@ -363,9 +387,11 @@ size_t Renderer::DrawStillPrefix(const std::vector<Item>& items) {
     lastHead_ = head;
     streak_ = std::move(streak);
 
+    // Items under a cover are left out of it, so which ones were is part of what it shows.
     auto keyOf = [&](size_t count) {
         std::string key = head;
         for (size_t i = 0; i < count; ++i) key += looks_[i];
+        for (size_t i = 0; i < count; ++i) key += i < covered_.size() && covered_[i] ? '1' : '0';
         return key;
     };
     bool valid = prefixTex_ && prefixCount_ > 0 && prefixCount_ <= n && keyOf(prefixCount_) == prefixKey_;
@@ -389,7 +415,13 @@ size_t Renderer::DrawStillPrefix(const std::vector<Item>& items) {
             Color bg = Camera::main() ? Camera::main()->backgroundColor : Color(0, 0, 0, 1);
             SDL_SetRenderDrawColor(r, bg.R8(), bg.G8(), bg.B8(), 255);
             SDL_RenderClear(r);
-            for (size_t i = 0; i < still; ++i) DrawItem(items[i]);
+            for (size_t i = 0; i < still; ++i) {
+                if (i < covered_.size() && covered_[i]) {
+                    ++lastCovered_;
+                    continue;
+                }
+                DrawItem(items[i]);
+            }
             SDL_SetRenderTarget(r, nullptr);
             prefixCount_ = still;
             prefixKey_ = keyOf(still);
@@ -419,6 +451,7 @@ void Renderer::Render() {
     std::vector<Item> items;
     items.swap(prepared_);
     preparedFrame_ = 0;
+    lastCovered_ = 0;
     if (Redraws()) {
         Redraw(items);
         lastDrawCount_ = ctx_->drawCalls() - before;
@@ -431,10 +464,126 @@ void Renderer::Render() {
     lastRedrawn_ = static_cast<long>(W) * H;
     // A frame that shows several new drawings (a scene's first, a panel opening) makes them together.
     Prefetch(items);
+    PlanWholeFrame(items);
+    DrawWhole(items);
+    lastDrawCount_ = ctx_->drawCalls() - before;
+}
+
+// The frame from the clear (or the still bottom's copy), every item not wholly under a cover.
+void Renderer::DrawWhole(const std::vector<Item>& items) {
     size_t first = composeStill ? DrawStillPrefix(items) : 0;
     lastComposed_ = first;
-    for (size_t i = first; i < items.size(); ++i) DrawItem(items[i]);
-    lastDrawCount_ = ctx_->drawCalls() - before;
+    // The still bottom is copied over every pixel; an opaque item that fills the screen paints them.
+    if (first == 0) {
+        int W = 0, H = 0;
+        SDL_GetRendererOutputSize(ctx_->renderer(), &W, &H);
+        if (Hides({0, 0, W, H}))
+            ++clearsSkipped_;
+        else
+            Clear();
+    }
+    for (size_t i = first; i < items.size(); ++i) {
+        if (i < covered_.size() && covered_[i]) {
+            ++lastCovered_;
+            continue;
+        }
+        DrawItem(items[i]);
+    }
+}
+
+void Renderer::Clear() {
+    SDL_Renderer* r = ctx_->renderer();
+    Color bg = Camera::main() ? Camera::main()->backgroundColor : Color(0, 0, 0, 1);
+    SDL_RenderSetClipRect(r, nullptr);
+    SDL_SetRenderDrawColor(r, bg.R8(), bg.G8(), bg.B8(), 255);
+    SDL_RenderClear(r);
+}
+
+// Finds the frame's covers, the kMaxCovers largest opaque boxes of at least 1/64 of the screen (a
+// smaller one hides too little to pay for the looking), and marks every item drawn before one that
+// lies wholly inside it: it cannot show. A cover under a cover is hidden too, and what it hid lies
+// inside the one over it, so every pixel a skipped item would have drawn is painted by one drawn.
+void Renderer::PlanCovers(size_t n, int W, int H, const BoxesOf& boxes) {
+    covers_.clear();
+    covered_.assign(n, 0);
+    if (!occlude || n < 2 || W <= 0 || H <= 0) return;
+    const Box screen{0, 0, W, H};
+    const long least = std::max(1L, static_cast<long>(W) * H / 64);
+    Box bounds, opaque;
+    for (size_t i = n; i-- > 1;) {  // the first item has nothing under it
+        if (!boxes(i, true, bounds, opaque)) continue;
+        Box o = opaque.Cut(screen);
+        if (o.area() < least) continue;
+        if (covers_.size() < kMaxCovers) {
+            covers_.push_back({i, o});
+            continue;
+        }
+        auto smallest = std::min_element(covers_.begin(), covers_.end(), [](const Cover& a, const Cover& b) {
+            return a.box.area() < b.box.area();
+        });
+        if (smallest->box.area() < o.area()) *smallest = {i, o};
+    }
+    size_t top = 0;
+    for (const Cover& c : covers_) top = std::max(top, c.index);
+    for (size_t i = 0; i < top; ++i)
+        if (boxes(i, false, bounds, opaque)) covered_[i] = CoveredIn(i, bounds, screen);
+}
+
+// Whether item i, of these bounds, draws nothing inside `within` that a cover drawn after it does
+// not paint over.
+bool Renderer::CoveredIn(size_t i, const Box& bounds, const Box& within) const {
+    Box b = bounds.Cut(within);
+    if (b.empty()) return false;
+    for (const Cover& c : covers_)
+        if (c.index > i && b.Inside(c.box)) return true;
+    return false;
+}
+
+bool Renderer::Hides(const Box& area) const {
+    for (const Cover& c : covers_)
+        if (area.Inside(c.box)) return true;
+    return false;
+}
+
+// A frame drawn whole keeps no records: each item's bounds and opaque box are recorded (nothing
+// drawn) when its look changes, and kept by drawable until then. Only an item that may cover is
+// looked at until a cover is found, then the items under it.
+void Renderer::PlanWholeFrame(const std::vector<Item>& items) {
+    int W = 0, H = 0;
+    SDL_GetRendererOutputSize(ctx_->renderer(), &W, &H);
+    if (!occlude) {
+        PlanCovers(items.size(), W, H, nullptr);
+        return;
+    }
+    const std::string head = HeadLook();
+    if (head != boundsHead_) {
+        bounds_.clear();
+        boundsHead_ = head;
+    }
+    const uint64_t frame = drawings_->frame();
+    DrawRecord rec;
+    PlanCovers(items.size(), W, H, [&](size_t i, bool coverOnly, Box& bounds, Box& opaque) {
+        const Item& item = items[i];
+        if (coverOnly && !(item.state.alpha >= 1 && item.drawable->MayCover())) return false;
+        Bound& b = bounds_[item.drawable];
+        if (b.seen == 0 || !known_[i] || b.look != looks_[i]) {
+            rec.Clear();
+            ctx_->Record(&rec, false);
+            DrawItem(item);
+            ctx_->Record(nullptr, true);
+            b.look = looks_[i];
+            b.box = BoundsOf(rec);
+            b.opaque = OpaqueOf(rec);
+        }
+        b.seen = frame;
+        bounds = b.box;
+        opaque = b.opaque;
+        return true;
+    });
+    // Once a second, what went away is forgotten.
+    if (frame % 60 == 0)
+        for (auto it = bounds_.begin(); it != bounds_.end();)
+            it = it->second.seen + 60 < frame ? bounds_.erase(it) : std::next(it);
 }
 
 Color Renderer::ReadPixel(int x, int y) const {

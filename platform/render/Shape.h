@@ -20,6 +20,7 @@ public:
         look.Put(kind);
         return true;
     }
+    bool MayCover() const override { return kind == Kind::Rect && color.A8() == 255; }
 };
 
 }  // namespace bix

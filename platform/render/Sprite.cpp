@@ -136,6 +136,7 @@ void Sprite::Draw(RenderContext& ctx) {
     Vector2 at = ctx.ToScreen(t.TransformPoint(Vector3(c)));
     Vector2 px{box.x < 0 ? -shown.x : shown.x, box.y < 0 ? -shown.y : shown.y};
     if (uint8_t rgba[4]; SolidFill(box, shown, cache, rgba)) {
+        opaque_ = true;
         ctx.FillTexturePixels(rgba, at, px, color);
         return;
     }
@@ -144,11 +145,13 @@ void Sprite::Draw(RenderContext& ctx) {
     if ((fill == Fill::None || fillAmount >= 1) && Baked() && ctx.state().alpha >= 1 && t.rotationZ() == 0) {
         const uint8_t rgb[3] = {color.R8(), color.G8(), color.B8()};
         if (SDL_Texture* baked = cache.GetTinted(path_, rw, rh, rgb)) {
+            opaque_ = RenderContext::Opaque(baked);
             ctx.DrawTexturePixels(baked, nullptr, at, px, t.rotationZ(), Color::white());
             return;
         }
     }
     SDL_Texture* tex = cache.Get(path_, rw, rh);
+    opaque_ = RenderContext::Opaque(tex);
     if (!tex) return;
     int tw = rw, th = rh;
     SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
@@ -201,6 +204,7 @@ void Sprite::DrawSliced(RenderContext& ctx) {
     Vector3 ls = t.lossyScale();
     float sx = std::fabs(size.x * ls.x * ctx.unitScale()), sy = std::fabs(size.y * ls.y * ctx.unitScale());
     SDL_Texture* tex = cache.Get(path_, rw, rh);
+    opaque_ = RenderContext::Opaque(tex);
     if (!tex) return;
     int tw = 0, th = 0;
     SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);

@@ -34,6 +34,7 @@ public:
 
     void Draw(RenderContext& ctx) override;
     bool PutLook(Look& look) const override;
+    bool MayCover() const override { return opaque_ && color.A8() == 255; }
     // The raster the next Draw will ask the drawing cache for (in a space of `unitScale` pixels a
     // unit), so a frame's new drawings can be made together; false when it asks for none.
     bool Want(float unitScale, bool ui, DrawingCache& cache, int& rw, int& rh);
@@ -55,6 +56,7 @@ private:
     int tintStable_ = 0;
     uint64_t settledFrame_ = 0;
     bool worldSpace_ = false;
+    bool opaque_ = false;  // the last raster or fill it drew had no transparent pixel
 };
 
 }  // namespace bix
