@@ -118,7 +118,7 @@ struct DrawingCache::Job {
 struct DrawingCache::Ahead {
     std::string path, file;  // as sprites name it, and the file read
     Source source;
-    Job job{nullptr, nullptr, 0, 0, {}, false, false, {}};
+    Job job{nullptr, nullptr, 0, 0, {}, false, false, false, {}};
     std::mutex m;
     std::condition_variable cv;
     int state = 0;  // queued, being made, made
