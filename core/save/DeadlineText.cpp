@@ -57,7 +57,11 @@ std::optional<int64_t> DeadlineText::Parse(std::string_view text) {
     if (b != e && *b == '+') ++b;  // a signed decimal may carry its sign
     auto [p, ec] = std::from_chars(b, e, raw);
     if (ec != std::errc() || p != e || b == e) return std::nullopt;
-    return static_cast<int64_t>(static_cast<uint64_t>(raw) & ~kKindMask);
+    const auto ticks = static_cast<int64_t>(static_cast<uint64_t>(raw) & ~kKindMask);
+    // Past the last moment there is no date: a garbled text such as "-6" would otherwise be a
+    // deadline thousands of years away, and the lives it holds would never come back.
+    if (ticks > kMaxTicks) return std::nullopt;
+    return ticks;
 }
 
 int64_t DeadlineText::AddSeconds(int64_t ticks, double seconds) {

@@ -1,7 +1,11 @@
 #include "home/events/EventRecords.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <limits>
 
 #include "core/backend/CommaReply.h"
 
@@ -33,6 +37,11 @@ std::optional<bool> Flag(std::string_view s) {
     return std::nullopt;
 }
 
+// The seconds left are kept as a float: a number beyond its range does not read.
+bool FitsFloat(double v) {
+    return std::fabs(v) <= static_cast<double>(std::numeric_limits<float>::max());
+}
+
 size_t Records(const CommaReply& r, size_t fields) {
     return (r.size() - 1) / fields;
 }
@@ -54,7 +63,7 @@ std::optional<std::vector<EventClass>> EventReplies::Events(std::string_view tex
         e.tipo = Tipo(r.field(f));
         auto fin = r.Real(f + 3);
         auto acumulado = Flag(r.field(f + 9));
-        if (!fin || !acumulado ||
+        if (!fin || !FitsFloat(*fin) || !acumulado ||
             !Ints(r, f,
                   {{1, &e.idJuego},
                    {2, &e.inscripcion},
@@ -158,7 +167,7 @@ std::optional<EventReplies::Paid> EventReplies::Closed(std::string_view text) {
 std::optional<float> EventReplies::SecondsLeft(std::string_view text) {
     if (Failed(text)) return std::nullopt;
     auto v = CommaReply::ParseReal(text);
-    if (!v || *v < 0) return std::nullopt;
+    if (!v || *v < 0 || !FitsFloat(*v)) return std::nullopt;
     return static_cast<float>(*v);
 }
 
@@ -219,7 +228,8 @@ int EventRules::Stars(int a, int r1, int r2, int r3, int r4) {
 }
 
 int EventRules::BarLength(int a, int r2, int r3, int r4) {
-    auto part = [a](int k, int r) { return r > 0 ? (k * a) / r : k; };
+    // In 64 bits: a challenge of millions of hits must not overflow on its way to a bar length.
+    auto part = [a](int k, int r) { return r > 0 ? static_cast<int>(int64_t{k} * a / r) : k; };
     switch (Stars(a, 0, r2, r3, r4)) {
         case 1:
             return 55 + part(200, r2);
@@ -265,7 +275,8 @@ int EventRules::PositionTint(int rango) {
 }
 
 std::string EventRules::Countdown(float seconds) {
-    long s = seconds > 0 ? static_cast<long>(seconds) : 0;
+    // NaN and the negatives show 0; the top is held where a long still holds it.
+    const long s = seconds > 0 ? static_cast<long>(std::min(static_cast<double>(seconds), 1e15)) : 0;
     char buf[32];
     std::snprintf(buf, sizeof buf, "%ld:%02ld:%02ld", s / 3600, (s / 60) % 60, s % 60);
     return buf;

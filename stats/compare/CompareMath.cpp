@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 #include "core/backend/CommaReply.h"
 #include "platform/text/NumberFormat.h"
@@ -14,8 +16,10 @@ constexpr std::array<int, 7> kReplyToBar{4, 6, 0, 1, 3, 5, 2};
 // Bar i shows PercentileOrder (Lin, LM, VS, Mu, Cin, Nat, Emo) index kBarFromPercentile[i].
 constexpr std::array<int, 7> kBarFromPercentile{2, 1, 0, 4, 5, 3, 6};
 
+// Held in int range: a huge average must stay a huge one, never wrap to a negative "no data".
 int HalfEven(double v) {
-    return static_cast<int>(NumberFormat::RoundToInt(v));
+    return static_cast<int>(std::clamp<int64_t>(NumberFormat::RoundToInt(v), std::numeric_limits<int>::min(),
+                                                std::numeric_limits<int>::max()));
 }
 
 // The fields of a list reply, without the empty one after its last ",".

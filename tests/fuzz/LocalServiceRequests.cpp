@@ -1,7 +1,11 @@
-// Hostile input for the stand-ins' form and body parsers and for every handler behind them. The
-// first byte picks a data-service path or a backend operation; the rest is the body.
+// Hostile input for the stand-ins' form and body parsers and for every handler behind them. An input
+// that starts with "/" names its data-service path on the first line ("/Evo/ints" posts the rest,
+// "/Evo/ints?" sends it as the query), so a seed keeps its endpoint when paths are added; otherwise
+// the first byte picks a path by its place or a backend operation, and the rest is the body.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -70,7 +74,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
     std::string body(reinterpret_cast<const char*>(bytes + 1), size - 1);
     unsigned pick = bytes[0];
     std::lock_guard<std::mutex> hold(world.ctx->lock());
-    if (pick < 128) {
+    if (pick == '/') {
+        const std::string text(reinterpret_cast<const char*>(bytes), size);
+        const size_t eol = std::min(text.find('\n'), text.size());
+        std::string path = text.substr(0, eol);
+        ServiceRequest r;
+        const bool get = !path.empty() && path.back() == '?';
+        if (get) path.pop_back();
+        // A path the service does not know still reaches one of its handlers.
+        const auto& paths = world.paths;
+        r.path = std::find(paths.begin(), paths.end(), path) != paths.end()
+                     ? path
+                     : paths[std::hash<std::string>{}(path) % paths.size()];
+        r.method = get ? "GET" : "POST";
+        (get ? r.query : r.body) = eol < text.size() ? text.substr(eol + 1) : std::string();
+        world.data->Handle(r);
+    } else if (pick < 128) {
         ServiceRequest r;
         r.path = world.paths[pick % world.paths.size()];
         r.method = pick & 64 ? "GET" : "POST";

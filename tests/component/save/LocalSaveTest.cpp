@@ -140,6 +140,10 @@ TEST_F(LocalSaveTest, StoredDeadlinesReadBackToTheTick) {
     EXPECT_EQ(clocks().ReadTimestamp("escudos"), 0);
     EXPECT_EQ(clocks().ReadTimestamp("vidas"), 0);
     EXPECT_FLOAT_EQ(clocks().SaberRestante("vidas"), 0);
+    // A number with its sign garbled names no date at all: the lives are not held for millennia.
+    save().dbManager.Execute("UPDATE User SET tiempoRest = '-6'");
+    EXPECT_EQ(clocks().ReadTimestamp("vidas"), 0);
+    EXPECT_FLOAT_EQ(clocks().SaberRestante("vidas"), 0);
     clocks().SoyGroot("5233041986427387904");
     EXPECT_EQ(clocks().escudos, DeadlineText::kUnixEpochTicks);
 }

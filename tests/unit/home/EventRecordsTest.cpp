@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <string>
 
 #include "home/events/EventRecords.h"
@@ -140,6 +142,8 @@ TEST(EventReplies, ThresholdsPrizesAndTheClose) {
         EXPECT_FALSE(EventReplies::Closed(failed)) << failed;
     EXPECT_FLOAT_EQ(*EventReplies::SecondsLeft("120.5"), 120.5f);
     EXPECT_FALSE(EventReplies::SecondsLeft("soon"));
+    // Beyond what the card's clock holds: unreadable, so the card keeps its own count.
+    EXPECT_FALSE(EventReplies::SecondsLeft("1e75"));
 }
 
 TEST(EventRules, ParticipationsMatchByIdAndKindOnce) {
@@ -208,6 +212,8 @@ TEST(EventRules, StarsAndBarLength) {
         EXPECT_EQ(EventRules::Stars(c.aciertos, 0, 10, 20, 30), c.stars) << c.aciertos;
         EXPECT_EQ(EventRules::BarLength(c.aciertos, 10, 20, 30), c.bar) << c.aciertos;
     }
+    // A challenge counted in millions: half-way from the second threshold to the third.
+    EXPECT_EQ(EventRules::BarLength(15'000'000, 10'000'000, 20'000'000, 30'000'000), 346 + 128);
 }
 
 TEST(EventRules, PrizeQueriesAndTints) {
@@ -243,6 +249,8 @@ TEST(EventRules, CountdownKeepsWholeHours) {
     EXPECT_EQ(EventRules::Countdown(25 * 3600 + 61), "25:01:01");
     EXPECT_EQ(EventRules::Countdown(59.9f), "0:00:59");
     EXPECT_EQ(EventRules::Countdown(-3), "0:00:00");
+    EXPECT_EQ(EventRules::Countdown(std::nanf("")), "0:00:00");
+    EXPECT_EQ(EventRules::Countdown(std::numeric_limits<float>::infinity()), "277777777777:46:40");
 }
 
 }  // namespace

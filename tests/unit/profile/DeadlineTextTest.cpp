@@ -35,6 +35,9 @@ TEST(DeadlineTextTest, UtcKindIsBit62AndIsClearedOnRead) {
         {" 12", std::nullopt},
         {"99999999999999999999", std::nullopt},
         {"1.5", std::nullopt},
+        {"-6", std::nullopt},                   // garbled: no kind bits, past the last moment
+        {"3155378976000000000", std::nullopt},  // one tick past 9999-12-31
+        {"4611686018427387903", std::nullopt},  // every tick bit set
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

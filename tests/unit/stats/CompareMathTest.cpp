@@ -48,6 +48,7 @@ TEST(CompareMath, ListRepliesHoldOneNumberPerAskedItem) {
         {"25", 2, std::nullopt},
         {"", 1, std::nullopt},
         {"25,abc", 2, std::nullopt},
+        {"3333333333", 1, std::vector<int>{2147483647}},  // beyond int: the top, never a wrapped "no data"
     };
     for (const Case& c : cases) EXPECT_EQ(CompareMath::Numbers(c.reply, c.count), c.values) << c.reply;
 }
