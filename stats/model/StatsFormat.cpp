@@ -9,6 +9,16 @@
 
 namespace bix {
 
+namespace {
+// Whole seconds of a time read from the service: none for NaN or below 0, and held where a count of
+// seconds still means something (about 30 million years), so a garbled total never overflows.
+int64_t WholeSeconds(double seconds, bool up) {
+    if (!(seconds > 0)) return 0;
+    const double held = std::min(seconds, 1e15);
+    return static_cast<int64_t>(up ? std::ceil(held) : std::floor(held));
+}
+}  // namespace
+
 std::string StatsFormat::Duration(int64_t s) {
     s = std::max<int64_t>(s, 0);
     const int64_t m = s / 60, h = m / 60;
@@ -32,8 +42,7 @@ StatsFormat::GameFigures StatsFormat::Figures(const BixGame& g) {
     f.precision = answers > 0 ? std::to_string(hits * 100 / answers) : "0";
     f.speed =
         (time > 0 ? NumberFormat::N(static_cast<double>(answers) / time, 2) : std::string("0.00")) + "/s";
-    f.perGame = g.partidasTotales > 0 ? Duration(static_cast<int64_t>(std::floor(time / g.partidasTotales)))
-                                      : Duration(0);
+    f.perGame = g.partidasTotales > 0 ? Duration(WholeSeconds(time / g.partidasTotales, false)) : Duration(0);
     f.played = std::to_string(std::max(g.partidasTotales, 0));
     return f;
 }
@@ -103,7 +112,7 @@ std::string PlayerSummaryReply::PrecisionText() const {
 }
 
 std::string PlayerSummaryReply::TimeText() const {
-    return StatsFormat::Duration(static_cast<int64_t>(std::ceil(std::max(seconds, 0.0))));
+    return StatsFormat::Duration(WholeSeconds(seconds, true));
 }
 
 std::string PlayerSummaryReply::BeansText() const {

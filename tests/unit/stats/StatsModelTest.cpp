@@ -242,6 +242,8 @@ TEST(StatsRepliesTest, PlayerSummary) {
     EXPECT_EQ(StatsFormat::MoodOf(r->pack, r->value).icon, 4);
     EXPECT_EQ(PlayerSummaryReply::Parse("4,85,61,1,3,0,0")->TimeText(), "1m 1s");
     EXPECT_EQ(PlayerSummaryReply::Parse("4,85,0.4,1,3,0,0")->TimeText(), "1s");
+    // A garbled total shows a long time rather than whatever an overflow makes of it.
+    EXPECT_EQ(PlayerSummaryReply::Parse("4,85,1e40,1,3,0,0")->TimeText(), "277777777777h 46m");
     for (const char* bad : {"", "4,85,61,1,3,2", "x,85,61,1,3,2,1", "4,85,,1,3,2,1"})
         EXPECT_FALSE(PlayerSummaryReply::Parse(bad)) << bad;  // a short reply fills nothing
 }
