@@ -198,6 +198,8 @@ std::optional<AccountForms::Date> AccountForms::ParseStoredDate(std::string_view
     if (*hh < 1 || *hh > 12 || *mm > 59 || *ss > 59) return std::nullopt;
     if (*m < 1 || *m > 12 || *d < 1 || *d > 31) return std::nullopt;
     if (*y == 1753) return std::nullopt;  // the service's "no date"
+    // 31 April and 29 February of a common year are no birth date: the form would show and send them.
+    if (DeadlineText::ToCivil(DeadlineText::FromCivil(*y, *m, *d)).day != *d) return std::nullopt;
     return Date{*d, *m, *y};
 }
 
