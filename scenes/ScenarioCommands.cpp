@@ -138,6 +138,10 @@ bool RebootCommand(const std::vector<std::string>& a, std::string& why) {
         if (prefs) Prefs::Open(prefsPath);
     }
     SceneManager::LoadScene(kBootScene);
+    // The start happens now, not at the end of whatever frame comes next: otherwise the script's next
+    // line still finds the closed app's scene (an `await-scene` of it returns at once, a `load` of
+    // another scene replaces the start and the app runs without its profile).
+    if (Engine* e = Engine::Current()) e->StepFixed();
     return true;
 }
 
@@ -161,7 +165,8 @@ bool AwaitCommand(const std::vector<std::string>& a, std::string& why) {
     if (a.size() != 3) return why = a[0] + " WHAT SECONDS", false;
     const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(std::stod(a[2]));
     auto done = [&] {
-        if (a[0] == "await-scene") return SceneManager::activeName() == a[1];
+        // A scene about to be replaced (a load asked for this frame) has not come yet.
+        if (a[0] == "await-scene") return SceneManager::activeName() == a[1] && !SceneManager::HasPending();
         GameObject* go = World::Get().Find(a[1]);
         return go && go->activeInHierarchy();
     };

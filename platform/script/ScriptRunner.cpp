@@ -189,10 +189,11 @@ bool ScriptRunner::RunLine(const std::vector<std::string>& a, std::string& why) 
         // Frames on, as fast as they run, until the scene is active: a start-up measure's way to the
         // first frame of a screen without a fixed wait.
         if (!need(3) || !ParseNumber(a[2], num) || num < 0) return why = "until-scene NAME SECONDS", false;
+        // A scene a load asked for this frame is about to replace has not come yet.
+        auto arrived = [&] { return SceneManager::activeName() == a[1] && !SceneManager::HasPending(); };
         int frames = static_cast<int>(num / engine_.options().fixedStep + 0.999);
-        for (int i = 0; i < frames && SceneManager::activeName() != a[1] && !engine_.quitRequested(); ++i)
-            engine_.StepFixed();
-        if (SceneManager::activeName() == a[1]) return true;
+        for (int i = 0; i < frames && !arrived() && !engine_.quitRequested(); ++i) engine_.StepFixed();
+        if (arrived()) return true;
         return why = a[1] + " did not come", false;
     }
     if (cmd == "draw") {

@@ -91,6 +91,11 @@ TEST_F(ScriptRunnerTest, UntilSceneStepsToTheSceneOrFailsAfterItsTime) {
     SceneManager::LoadScene(112);  // loads at the end of the next frame
     EXPECT_TRUE(r.RunText("until-scene Later 5\nexpect scene Later\n"));
     EXPECT_EQ(Time::frameCount(), frame + 1);
+    const int loads = SceneManager::loadCount();
+    SceneManager::LoadScene(112);  // the same scene again: the one standing is about to go
+    EXPECT_TRUE(r.RunText("until-scene Later 5\n"));
+    EXPECT_EQ(Time::frameCount(), frame + 2) << "the new one, not the one about to go";
+    EXPECT_EQ(SceneManager::loadCount(), loads + 1);
 
     double before = Time::time();
     EXPECT_FALSE(r.RunText("until-scene Nowhere 0.5\n"));
