@@ -7,7 +7,6 @@
 #include "home/beans/BeanRules.h"
 #include "home/beans/BeanSmash.h"
 #include "platform/anim/TweenPosition.h"
-#include "platform/anim/TweenRotation.h"
 #include "platform/anim/TweenScale.h"
 #include "platform/core/SceneManager.h"
 #include "scenes/BeanPopKit.h"
@@ -18,37 +17,17 @@ using namespace beanpop;
 
 GameObject& Spinner(Transform& t, const char* term, Vector2 pos) {
     GameObject& load = Node("Wait", t, pos);
-    Art(load, "Menu/Card/loading.svg", {140, 140}, kOrder + 6, 0);
-    auto& turn = load.Add<TweenRotation>();
-    turn.from = Vector3(0, 0, 0);
-    turn.to = Vector3(0, 0, -360);
-    turn.duration = 1.0f;
-    turn.style = TweenStyle::Loop;
-    turn.PlayForward();
+    LoadingWheel(load, 140, kOrder + 6, 0);
     FitIn(Term(Node("Text", load.transform(), {0, -120}), term, 38, kInkC, kOrder + 6, 0, true), 760, 60);
     return load;
-}
-
-TweenScale& PopIn(GameObject& go) {
-    auto& t = go.Add<TweenScale>();
-    t.from = Vector3(0.3f, 0.3f, 1);
-    t.to = Vector3::one();
-    t.duration = 0.35f;
-    t.curve = AnimationCurve::EaseOut();
-    return t;
 }
 
 void BuildRoulette(GameObject& root) {
     root.name = "BeanRoulette";
     auto& r = root.Add<BeanRoulette>();
     Transform& t = root.transform();
-    Sprite& frame = Art(Node("Frame", t, {0, -40}), "UI/Pop/frame_large.svg", {960, 1480}, kOrder - 1, 0);
-    frame.color = Color::FromHex("#FFF6E5");
-    Title(t, "Home/roulette", 680);
-    GameObject& close = Node("Close", t, {420, 700});
-    Art(close, "UI/Pop/btn_close.svg", {130, 130}, kOrder + 8, 0);
-    Clickable(close, {130, 130}, kOrder + 9, 0, r, "Close");
-    r.close_btn = close;
+    CreamPopUp(t, 1480, "Home/roulette", 680, kOrder);
+    r.close_btn = CloseCross(t, {420, 700}, kOrder + 8, kOrder + 9, 0, r, "Close").gameObject();
 
     // The sign over the wheel, its light blinking with the chaser.
     GameObject& sign = Node("Sign", t, {0, 540});
@@ -139,7 +118,7 @@ void BuildRoulette(GameObject& root) {
     r.hours = hours;
     OrderedButton(prize.transform(), "Plant", {0, -230}, "Beans/plant", "#4CC35A", r, "Accept", 400,
                   kOrder + 13);
-    r.prize_pop = PopIn(prize);
+    r.prize_pop = EaseScale(prize, 0.3f, 1, 0.35f);
     prize.SetActive(false);
     r.prize_panel = prize;
 }
@@ -206,21 +185,14 @@ void BuildPrize(GameObject& root) {
     root.name = "BeanPrize";
     auto& p = root.Add<BeanPrize>();
     Transform& t = root.transform();
-    Sprite& frame = Art(Node("Frame", t, {0, -40}), "UI/Pop/frame_large.svg", {960, 1300}, kOrder - 1, 0);
-    frame.color = Color::FromHex("#FFF6E5");
-    Title(t, "Beans/prize_title", 600);
+    CreamPopUp(t, 1300, "Beans/prize_title", 600, kOrder);
     GameObject& rays = Node("Rays", t, {0, 130});
     Art(rays, A("rays"), {760, 760}, kOrder, 0);
-    auto& turn = rays.Add<TweenRotation>();
-    turn.from = Vector3(0, 0, 0);
-    turn.to = Vector3(0, 0, -360);
-    turn.duration = 12.0f;
-    turn.style = TweenStyle::Loop;
-    turn.PlayForward();
+    Turning(rays, 12.0f);
     rays.SetActive(false);
     p.rays = rays;
     GameObject& content = Node("Content", t, {0, 0});
-    p.pop_in = PopIn(content);
+    p.pop_in = EaseScale(content, 0.3f, 1, 0.35f);
     Transform& c = content.transform();
 
     GameObject& z = Node("Zanuis", c, {0, 130});
@@ -259,12 +231,12 @@ void BuildPrize(GameObject& root) {
     p.wait_obj = Spinner(c, "Beans/opening", {0, 100});
 
     GameObject& buttons = Node("Buttons", t, {0, -560});
-    OrderedButton(buttons.transform(), "Wear", {-220, 0}, "Beans/wear", "#8E5BD9", p, "QuickEquip", 400,
-                  kOrder + 6);
-    p.equip_btn = buttons.transform().Find("Wear")->gameObject();
-    OrderedButton(buttons.transform(), "OK", {0, 0}, "PopUps/btn_Aceptar", "#4CC35A", p, "ExitPop", 400,
-                  kOrder + 6);
-    p.ok_btn = buttons.transform().Find("OK")->gameObject();
+    p.equip_btn = OrderedButton(buttons.transform(), "Wear", {-220, 0}, "Beans/wear", "#8E5BD9", p,
+                                "QuickEquip", 400, kOrder + 6)
+                      .gameObject();
+    p.ok_btn = OrderedButton(buttons.transform(), "OK", {0, 0}, "PopUps/btn_Aceptar", "#4CC35A", p, "ExitPop",
+                             400, kOrder + 6)
+                   .gameObject();
 }
 
 BIX_REGISTER_PREFAB(BeanRoulette::kPrefab, BuildRoulette);

@@ -2,7 +2,6 @@
 // checking spinner) and the reveal (the gift box, the confetti and three reward card slots).
 #include "avatar/codes/CodesScreen.h"
 #include "core/ui/LookRig.h"
-#include "platform/anim/TweenRotation.h"
 #include "platform/anim/TweenScale.h"
 #include "platform/core/SceneManager.h"
 #include "platform/text/Localization.h"
@@ -17,16 +16,12 @@ void BuildCodes(GameObject& root) {
     root.name = "Codes";
     auto& c = root.Add<CodesScreen>();
     Transform& t = root.transform();
-    Sprite& frame = Art(Node("Frame", t, {0, -40}), "UI/Pop/frame_large.svg", {960, 1300}, kOrder - 1, 0);
-    frame.color = Color::FromHex("#FFF6E5");
-    Title(t, "Codes/title", 600);
+    CreamPopUp(t, 1300, "Codes/title", 600, kOrder);
 
     // Entry.
     GameObject& entry = Node("Entry", t, {0, 0});
     c.entry = entry;
-    GameObject& close = Node("Close", entry.transform(), {420, 620});
-    Art(close, "UI/Pop/btn_close.svg", {130, 130}, kOrder + 4, 0);
-    Clickable(close, {130, 130}, kOrder + 6, 0, c, "Close");
+    CloseCross(entry.transform(), {420, 620}, kOrder + 4, kOrder + 6, 0, c, "Close");
     Art(Node("Icon", entry.transform(), {0, 300}), A("code_icon"), {240, 240}, kOrder + 1, 0);
     FitIn(Term(Node("Ask", entry.transform(), {0, 130}), "Codes/enter", 44, kInkC, kOrder + 1, 0, true), 800,
           60);
@@ -49,12 +44,7 @@ void BuildCodes(GameObject& root) {
     OrderedButton(entry.transform(), "Redeem", {0, -260}, "Codes/redeem", "#4CC35A", c, "ApplyCode", 420,
                   kOrder + 2);
     GameObject& load = Node("Checking", entry.transform(), {0, -420});
-    Art(load, "Menu/Card/loading.svg", {110, 110}, kOrder + 3, 0);
-    auto& turn = load.Add<TweenRotation>();
-    turn.to = Vector3(0, 0, -360);
-    turn.duration = 1.0f;
-    turn.style = TweenStyle::Loop;
-    turn.PlayForward();
+    LoadingWheel(load, 110, kOrder + 3, 0);
     FitIn(Term(Node("Text", load.transform(), {0, -90}), "Codes/checking", 34, kInkC, kOrder + 3, 0, true),
           760, 50);
     c.checking = load;
@@ -64,11 +54,7 @@ void BuildCodes(GameObject& root) {
     c.reveal = reveal;
     GameObject& confetti = Node("Confetti", reveal.transform(), {0, 250});
     Art(confetti, A("confetti"), {900, 630}, kOrder + 1, 0);
-    auto& fall = confetti.Add<TweenScale>();
-    fall.from = Vector3(0.6f, 0.6f, 1);
-    fall.to = Vector3::one();
-    fall.duration = 0.6f;
-    fall.curve = AnimationCurve::EaseOut();
+    EaseScale(confetti, 0.6f, 1, 0.6f);
     c.confeti = confetti;
     GameObject& gift = Node("Gift", reveal.transform(), {0, 60});
     Art(gift, A("gift_closed"), {400, 450}, kOrder + 2, 0);
@@ -93,12 +79,7 @@ void BuildCodes(GameObject& root) {
         Sprite& face = Art(card, A("card"), {270, 342}, kOrder + 3, 0);
         face.color = Color::FromHex("#FFFFFF");
         s.root = card;
-        auto& appear = card.Add<TweenScale>();
-        appear.from = Vector3(0.01f, 0.01f, 1);
-        appear.to = Vector3::one();
-        appear.duration = 0.35f;
-        appear.curve = AnimationCurve::EaseOut();
-        s.appear = appear;
+        s.appear = EaseScale(card, 0.01f, 1, 0.35f);
         GameObject& item = Node("Item", card.transform(), {0, 0});
         LookRigOptions o;
         o.height = 190;

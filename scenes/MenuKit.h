@@ -3,6 +3,8 @@
 // MenuScroll.h: the engine's Clip component and the audio clip name cannot share a file.)
 #include <string>
 
+#include "platform/anim/TweenRotation.h"
+#include "platform/anim/TweenScale.h"
 #include "platform/core/Color.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Math.h"
@@ -71,6 +73,100 @@ inline Button& Clickable(GameObject& go, Vector2 size, int order, int layer, Com
 inline Label& Shadowed(Label& l) {
     l.shadowColor = kShadow;
     return l;
+}
+
+// A pill: the stretched button drawing in `tint`. Its ends keep the drawing's own round (a border of
+// 64); a smaller border squeezes them to points.
+inline Sprite& Pill(GameObject& go, Vector2 size, const char* tint, int order, int layer, float slice = 64) {
+    Sprite& s = Art(go, "ui/button.svg", size, order, layer);
+    s.preserveAspect = false;
+    s.sliceBorder = slice;
+    s.color = Color::FromHex(tint);
+    return s;
+}
+
+// How a price pill looks: the pill's size and tint, the coin's side and place, the amount's place and
+// size, whether it casts a shadow, and the box it shrinks to fit (none where zero).
+struct PriceLook {
+    Vector2 size;
+    const char* tint;
+    float coin;
+    Vector2 coinAt;
+    Vector2 textAt;
+    float px;
+    bool shadow = false;
+    Vector2 fit{0, 0};
+};
+struct PricePillParts {
+    GameObject& root;
+    Sprite& pill;
+    Sprite& coin;
+    Label& amount;
+};
+// A price on a pill: the pill on a node `name`, and over it ("Coin") the zanuis coin and (`textName`)
+// the amount, white and bold, one order higher.
+inline PricePillParts PricePill(Transform& parent, const std::string& name, Vector2 pos,
+                                const PriceLook& look, int order, int layer,
+                                const std::string& textName = "Price") {
+    GameObject& go = Node(name, parent, pos);
+    Sprite& pill = Pill(go, look.size, look.tint, order, layer);
+    Sprite& coin = Art(Node("Coin", go.transform(), look.coinAt), "ui/coin.svg", {look.coin, look.coin},
+                       order + 1, layer);
+    Label& amount = Text(Node(textName, go.transform(), look.textAt), "", look.px, Color::white(), order + 1,
+                         layer, true);
+    if (look.shadow) Shadowed(amount);
+    if (look.fit.x > 0) FitIn(amount, look.fit.x, look.fit.y);
+    return {go, pill, coin, amount};
+}
+
+// Turns clockwise, a whole turn each `seconds`, for ever.
+inline TweenRotation& Turning(GameObject& go, float seconds) {
+    auto& turn = go.Add<TweenRotation>();
+    turn.from = Vector3(0, 0, 0);
+    turn.to = Vector3(0, 0, -360);
+    turn.duration = seconds;
+    turn.style = TweenStyle::Loop;
+    turn.PlayForward();
+    return turn;
+}
+// The wheel that turns while something is awaited.
+inline Sprite& LoadingWheel(GameObject& go, float side, int order, int layer) {
+    Sprite& s = Art(go, "Menu/Card/loading.svg", {side, side}, order, layer);
+    Turning(go, 1.0f);
+    return s;
+}
+// An even scale from `from` to `to` that slows as it ends; its owner plays it.
+inline TweenScale& EaseScale(GameObject& go, float from, float to, float seconds) {
+    auto& t = go.Add<TweenScale>();
+    t.from = Vector3(from, from, 1);
+    t.to = Vector3(to, to, 1);
+    t.duration = seconds;
+    t.curve = AnimationCurve::EaseOut();
+    return t;
+}
+
+// The ribbon across a pop-up's top with its title, drawn at `order` and order + 1.
+inline Label& RibbonTitle(Transform& t, const std::string& term, float y, int order) {
+    GameObject& ribbon = Node("Ribbon", t, {0, y});
+    Art(ribbon, "UI/Pop/ribbon.svg", {820, 190}, order, 0);
+    Label& title = Shadowed(
+        Term(Node("Title", ribbon.transform(), {0, 16}), term, 58, Color::white(), order + 1, 0, true));
+    return FitIn(title, 700, 80);
+}
+// The large cream pop-up: the frame, 960 wide and `height` tall, just under `order`, and the ribbon
+// with its title at `ribbonY`. Returns the title.
+inline Label& CreamPopUp(Transform& t, float height, const std::string& titleTerm, float ribbonY, int order) {
+    Sprite& frame = Art(Node("Frame", t, {0, -40}), "UI/Pop/frame_large.svg", {960, height}, order - 1, 0);
+    frame.color = Color::FromHex("#FFF6E5");
+    return RibbonTitle(t, titleTerm, ribbonY, order);
+}
+// The round cross that closes a pop-up: its drawing, `side` wide, at `order`; its tap area, 130 wide,
+// at `tapOrder`.
+inline Button& CloseCross(Transform& parent, Vector2 pos, int order, int tapOrder, int layer,
+                          Component& target, const std::string& method, float side = 130) {
+    GameObject& close = Node("Close", parent, pos);
+    Art(close, "UI/Pop/btn_close.svg", {side, side}, order, layer);
+    return Clickable(close, {130, 130}, tapOrder, layer, target, method);
 }
 
 // A button of a pop-up panel: a tinted pill with its caption (drawn from `order` up to order + 2).

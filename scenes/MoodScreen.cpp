@@ -1,8 +1,6 @@
 // The mood question's pop-up: three scales of two faces, the reward the answers earn, and the send
 // button; while sending, a spinner takes the content's place.
 #include "home/mood/EmotionalQuestion.h"
-#include "platform/anim/TweenRotation.h"
-#include "platform/anim/TweenScale.h"
 #include "platform/core/SceneManager.h"
 #include "scenes/MenuKit.h"
 
@@ -35,16 +33,8 @@ void BuildMoodQuestion(GameObject& root) {
     root.name = "EmotionalQuestion";
     auto& q = root.Add<EmotionalQuestion>();
     Transform& t = root.transform();
-    Sprite& frame = Art(Node("Frame", t, {0, -40}), "UI/Pop/frame_large.svg", {960, 1480}, kOrder - 1, 0);
-    frame.color = Color::FromHex("#FFF6E5");
-    GameObject& ribbon = Node("Ribbon", t, {0, 680});
-    Art(ribbon, "UI/Pop/ribbon.svg", {820, 190}, kOrder, 0);
-    Label& title = Shadowed(Term(Node("Title", ribbon.transform(), {0, 16}), "Home/mood", 58, Color::white(),
-                                 kOrder + 1, 0, true));
-    FitIn(title, 700, 80);
-    GameObject& close = Node("Close", t, {420, 700});
-    Art(close, "UI/Pop/btn_close.svg", {130, 130}, kOrder + 4, 0);
-    Clickable(close, {130, 130}, kOrder + 6, 0, q, "CLOSE");
+    CreamPopUp(t, 1480, "Home/mood", 680, kOrder);
+    CloseCross(t, {420, 700}, kOrder + 4, kOrder + 6, 0, q, "CLOSE");
 
     GameObject& content = Node("Content", t, {0, 0});
     q.CONTENT = content;
@@ -70,16 +60,8 @@ void BuildMoodQuestion(GameObject& root) {
 
     // The reward the answers earn: answered scales, coins and experience.
     GameObject& badge = Node("Reward", c, {0, -470});
-    Sprite& pill = Art(badge, "ui/button.svg", {760, 120}, kOrder, 0);
-    pill.preserveAspect = false;
-    pill.sliceBorder = 60;
-    pill.color = Color::FromHex("#FFFFFF");
-    auto& boop = badge.Add<TweenScale>();
-    boop.from = Vector3(1.15f, 1.15f, 1);
-    boop.to = Vector3::one();
-    boop.duration = 0.25f;
-    boop.curve = AnimationCurve::EaseOut();
-    q.reward_anim = boop;
+    Pill(badge, {760, 120}, "#FFFFFF", kOrder, 0, 60);
+    q.reward_anim = EaseScale(badge, 1.15f, 1, 0.25f);
     Label& answered = Term(Node("Answered", badge.transform(), {-230, 4}), "Home/mood_answered", 36, kInkC,
                            kOrder + 1, 0, true);
     FitIn(answered, 200, 50);
@@ -97,13 +79,7 @@ void BuildMoodQuestion(GameObject& root) {
     q.error_txt = err;
 
     GameObject& load = Node("Load", t, {0, 0});
-    Art(load, "Menu/Card/loading.svg", {160, 160}, kOrder + 1, 0);
-    auto& turn = load.Add<TweenRotation>();
-    turn.from = Vector3(0, 0, 0);
-    turn.to = Vector3(0, 0, -360);
-    turn.duration = 1.0f;
-    turn.style = TweenStyle::Loop;
-    turn.PlayForward();
+    LoadingWheel(load, 160, kOrder + 1, 0);
     Label& sending =
         Term(Node("Text", load.transform(), {0, -150}), "Home/mood_sending", 40, kInkC, kOrder + 1, 0, true);
     FitIn(sending, 760, 60);

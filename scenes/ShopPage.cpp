@@ -7,8 +7,6 @@
 #include "game/gameplay/BuildKit.h"
 #include "localservice/ShieldDeals.h"
 #include "platform/anim/TweenPosition.h"
-#include "platform/anim/TweenRotation.h"
-#include "platform/anim/TweenScale.h"
 #include "platform/core/GameObject.h"
 #include "platform/input/TapArea.h"
 #include "platform/render/Clip.h"
@@ -17,6 +15,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/LocalizedLabel.h"
 #include "platform/ui/ScrollView.h"
+#include "scenes/MenuKit.h"
 #include "scenes/ScreenServices.h"
 
 namespace bix {
@@ -42,14 +41,6 @@ TapArea& Tap(GameObject& go, Vector2 size, int order) {
     return a;
 }
 
-Sprite& Pill(Transform* parent, const char* name, Vector2 size, Vector3 pos, int order, const char* tint) {
-    Sprite& s = K::MakeSprite(parent, name, "ui/button.svg", size, pos, order);
-    s.preserveAspect = false;
-    s.sliceBorder = 64;  // the drawing's own round ends: a smaller border squeezes them to points
-    s.color = Color::FromHex(tint);
-    return s;
-}
-
 // A deal card: the shield with its hours, and the price on an orange pill.
 void Deal(Transform* parent, ShopController& shop, Shop_confirmation& panel, const ShieldDeal& d,
           Vector3 at) {
@@ -66,15 +57,11 @@ void Deal(Transform* parent, ShopController& shop, Shop_confirmation& panel, con
     Label& unit = Term(t, "Unit", ShopRules::HoursTerm(d.hours), 40, {-8, -84, 0}, kPage + 2, kInkC);
     unit.align = Label::Align::Left;
     unit.pivot = {0, 0.5f};
-    Pill(t, "PricePill", {320, 96}, {0, -160, 0}, kPage + 1, "#FF8A1F");
-    K::MakeSprite(t, "Coin", "ui/coin.svg", {70, 70}, {-110, -160, 0}, kPage + 2);
+    const menukit::PriceLook look{{320, 96}, "#FF8A1F", 70, {-110, 0}, {20, 4}, 46, true};
     auto& deal = card.Add<Shop_deal>();
     deal.amount = d.hours;
     deal.price = d.price;
-    Label& price = K::MakeLabel(t, "Price", "", 46, {20, -156, 0}, kPage + 2, Color::white());
-    price.style = FontStyle::Bold;
-    price.shadowColor = Color(0, 0, 0, 0.25f);
-    deal.price_label = price;
+    deal.price_label = menukit::PricePill(*t, "PricePill", {0, -160}, look, kPage + 1, 0).amount;
     shop.colliders.emplace_back(Tap(card, {440, 400}, kPage + 3));
     auto& b = card.Add<Button>();
     b.AddOnClick(deal, "Click");
@@ -137,14 +124,11 @@ void Panel(Transform* page, ShopController& shop) {
     unit.pivot = {0, 0.5f};
     panel.label_unit = *unit.gameObject().GetComponent<LocalizedLabel>();
 
-    Pill(p, "PricePill", {420, 110}, {0, -170, 0}, kPanel + 1, "#2B2350");
-    K::MakeSprite(p, "Coin", "ui/coin.svg", {84, 84}, {-140, -170, 0}, kPanel + 2);
-    Label& price = K::MakeLabel(p, "Price", "", 56, {30, -166, 0}, kPanel + 2, Color::white());
-    price.style = FontStyle::Bold;
-    panel.label_price = price;
+    const menukit::PriceLook look{{420, 110}, "#2B2350", 84, {-140, 0}, {30, 4}, 56};
+    panel.label_price = menukit::PricePill(*p, "PricePill", {0, -170}, look, kPanel + 1, 0).amount;
 
     GameObject& confirm = K::Node(p, "ConfirmBtn", {0, -330, 0});
-    Pill(&confirm.transform(), "Pill", {440, 130}, {0, 0, 0}, kPanel + 1, "#4CC35A");
+    menukit::Pill(K::Node(&confirm.transform(), "Pill"), {440, 130}, "#4CC35A", kPanel + 1, 0);
     Label& cap = Term(&confirm.transform(), "Caption", "Tienda/btn_comprar", 52, {0, 6, 0}, kPanel + 2,
                       Color::white());
     cap.shadowColor = Color(0, 0, 0, 0.25f);
@@ -152,15 +136,10 @@ void Panel(Transform* page, ShopController& shop) {
     confirm.Add<Button>().AddOnClick(shop, "ConfirmShown");
     shop.confirm_btn = confirm;
 
-    Sprite& spin = K::MakeSprite(p, "Loading", "Menu/Card/loading.svg", {110, 110}, {0, -330, 0}, kPanel + 3);
-    auto& turn = spin.gameObject().Add<TweenRotation>();
-    turn.from = Vector3(0, 0, 0);
-    turn.to = Vector3(0, 0, -360);
-    turn.duration = 1.0f;
-    turn.style = TweenStyle::Loop;
-    turn.PlayForward();
-    spin.gameObject().SetActive(false);
-    shop.bix_ldn = spin.gameObject();
+    GameObject& spin = K::Node(p, "Loading", {0, -330, 0});
+    menukit::LoadingWheel(spin, 110, kPanel + 3, 0);
+    spin.SetActive(false);
+    shop.bix_ldn = spin;
 
     Label& msg = K::MakeLabel(p, "Message", "", 36, {0, -250, 0}, kPanel + 2, Color::FromHex("#D6336C"));
     msg.style = FontStyle::Bold;

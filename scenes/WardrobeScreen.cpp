@@ -9,7 +9,6 @@
 #include "core/profile/AvatarCategory.h"
 #include "core/profile/Bix.h"
 #include "home/homepage/HomeController.h"
-#include "platform/anim/TweenRotation.h"
 #include "platform/anim/TweenScale.h"
 #include "platform/core/SceneManager.h"
 #include "scenes/MenuKit.h"
@@ -37,11 +36,7 @@ public:
 };
 
 Sprite& Pill(GameObject& go, Vector2 size, const char* tint, int order) {
-    Sprite& s = Art(go, "ui/button.svg", size, order, L);
-    s.preserveAspect = false;
-    s.sliceBorder = 64;  // the drawing's own round ends: a smaller border squeezes them to points
-    s.color = Color::FromHex(tint);
-    return s;
+    return menukit::Pill(go, size, tint, order, L);
 }
 
 // The drawing of one item: the mascot wearing it (the player's look, costume off, with the item), or
@@ -74,18 +69,16 @@ AvatarDeal* MakeTile(AvatarShop& shop, Transform& grid, const WardrobeRules::Til
     auto& deal = go.Add<AvatarDeal>();
     deal.square = Art(Node("Square", tr, {0, 0}), "Avatar/Wardrobe/tile.svg", {220, 220}, kBase + 10, L);
     ItemIcon(tr, t, kBase + 12);
-    GameObject& tag = Node("Price", tr, {0, -104});
-    deal.strip = Pill(Node("Strip", tag.transform(), {0, 0}), {196, 64}, "#00DBCC", kBase + 24);
-    deal.coin_icon =
-        Art(Node("Coin", tag.transform(), {-66, 0}), "ui/coin.svg", {52, 52}, kBase + 25, L).gameObject();
-    deal.code_icon =
-        Art(Node("CodeIcon", tag.transform(), {-66, 0}), "Avatar/Wardrobe/code.svg", {58, 58}, kBase + 25, L)
-            .gameObject();
-    Label& price =
-        Shadowed(Text(Node("Text", tag.transform(), {18, 3}), "", 32, Color::white(), kBase + 25, L, true));
-    FitIn(price, 120, 44);
-    deal.price_label = price;
-    deal.PRICE_tag = tag;
+    const PriceLook look{{196, 64}, "#00DBCC", 52, {-66, 0}, {18, 3}, 32, true, {120, 44}};
+    PricePillParts tag = PricePill(tr, "Price", {0, -104}, look, kBase + 24, L, "Text");
+    deal.strip = tag.pill;
+    deal.coin_icon = tag.coin.gameObject();
+    // A code-only item shows the code's ticket in the coin's place.
+    deal.code_icon = Art(Node("CodeIcon", tag.root.transform(), {-66, 0}), "Avatar/Wardrobe/code.svg",
+                         {58, 58}, kBase + 25, L)
+                         .gameObject();
+    deal.price_label = tag.amount;
+    deal.PRICE_tag = tag.root;
     deal.EQUIP_btn =
         Art(Node("Worn", tr, {76, 76}), "Avatar/Wardrobe/worn.svg", {70, 70}, kBase + 26, L).gameObject();
     // Inside the cell (its left edge is at -110): the first column's tag would be cut by the list's edge.
@@ -152,12 +145,9 @@ void PurchasePanel(Transform& root, AvatarShop& shop) {
     GameObject& preview = Node("Preview", p, {0, 130});
     preview.transform().localScale = Vector3(0.9f, 0.9f, 1);
     shop.confirm_preview = preview;
-    GameObject& pricePill = Node("PricePill", p, {0, -50});
-    Pill(pricePill, {380, 100}, "#2B2350", kPanel + 1);
-    Art(Node("Coin", pricePill.transform(), {-130, 0}), "ui/coin.svg", {76, 76}, kPanel + 2, L);
-    Label& price =
-        Text(Node("Price", pricePill.transform(), {30, 4}), "", 50, Color::white(), kPanel + 2, L, true);
-    shop.confirm_price = price;
+    shop.confirm_price = PricePill(p, "PricePill", {0, -50},
+                                   {{380, 100}, "#2B2350", 76, {-130, 0}, {30, 4}, 50}, kPanel + 1, L)
+                             .amount;
     Label& msg = Text(Node("Message", p, {0, -145}), "", 34, Color::FromHex("#D6336C"), kPanel + 2, L, true);
     FitIn(msg, 780, 90);
     msg.gameObject().SetActive(false);
@@ -168,18 +158,11 @@ void PurchasePanel(Transform& root, AvatarShop& shop) {
                   kPanel + 2, L, true));
     Clickable(ok, {440, 124}, kPanel + 3, L, shop, "ConfirmBuy");
     shop.confirm_btn = ok;
-    Sprite& spin = Art(Node("Loading", p, {0, -265}), "Menu/Card/loading.svg", {110, 110}, kPanel + 3, L);
-    auto& turn = spin.gameObject().Add<TweenRotation>();
-    turn.from = Vector3(0, 0, 0);
-    turn.to = Vector3(0, 0, -360);
-    turn.duration = 1.0f;
-    turn.style = TweenStyle::Loop;
-    turn.PlayForward();
-    spin.gameObject().SetActive(false);
-    shop.Load_buy = spin.gameObject();
-    GameObject& close = Node("Close", p, {400, 340});
-    Art(close, "UI/Pop/btn_close.svg", {120, 120}, kPanel + 4, L);
-    Clickable(close, {130, 130}, kPanel + 5, L, shop, "CloseConfirm");
+    GameObject& spin = Node("Loading", p, {0, -265});
+    LoadingWheel(spin, 110, kPanel + 3, L);
+    spin.SetActive(false);
+    shop.Load_buy = spin;
+    CloseCross(p, {400, 340}, kPanel + 4, kPanel + 5, L, shop, "CloseConfirm", 120);
     panel.SetActive(false);
     shop.confirm = panel;
 }
@@ -198,23 +181,17 @@ void BuildWardrobe(GameObject& root) {
         Text(Node("Text", counter.transform(), {30, 4}), "", 40, Color::white(), kBase + 3, L, true);
     FitIn(owned, 160, 50);
     shop.items_gotten = owned;
-    GameObject& close = Node("Close", t, {430, 680});
-    Art(close, "UI/Pop/btn_close.svg", {120, 120}, kBase + 3, L);
-    Clickable(close, {130, 130}, kBase + 4, L, shop, "ExitMenu");
-    shop.CloseBtn = close;
+    shop.CloseBtn = CloseCross(t, {430, 680}, kBase + 3, kBase + 4, L, shop, "ExitMenu", 120).gameObject();
 
     // Over the mascot's island: take off, buy, or the code button of a code-only item.
     GameObject& remove = Node("Remove", t, {-410, -100});
     Art(remove, "Avatar/Wardrobe/remove.svg", {120, 120}, kBase + 3, L);
     Clickable(remove, {130, 130}, kBase + 4, L, shop, "Remove");
     shop.Remove_deal = remove;
-    GameObject& buy = Node("Buy", t, {0, -100});
-    Pill(buy, {420, 120}, "#FF8A1F", kBase + 3);
-    Art(Node("Coin", buy.transform(), {-140, 2}), "ui/coin.svg", {76, 76}, kBase + 4, L);
-    Label& price =
-        Shadowed(Text(Node("Price", buy.transform(), {20, 6}), "", 50, Color::white(), kBase + 4, L, true));
-    FitIn(price, 220, 64);
-    shop.price_tag = price;
+    const PriceLook buyLook{{420, 120}, "#FF8A1F", 76, {-140, 2}, {20, 6}, 50, true, {220, 64}};
+    PricePillParts buyPill = PricePill(t, "Buy", {0, -100}, buyLook, kBase + 3, L);
+    GameObject& buy = buyPill.root;
+    shop.price_tag = buyPill.amount;
     Clickable(buy, {420, 120}, kBase + 5, L, shop, "BuyEquipItem");
     buy.SetActive(false);
     shop.Buy_Now = buy;
@@ -260,11 +237,7 @@ void BuildWardrobe(GameObject& root) {
     // The purchase's sparkle over the mascot, and the purchase panel.
     GameObject& sparkle = Node("Sparkle", t, {0, 420});
     Art(sparkle, "Avatar/Wardrobe/sparkle.svg", {600, 600}, kBase + 50, L);
-    auto& burst = sparkle.Add<TweenScale>();
-    burst.from = Vector3(0.3f, 0.3f, 1);
-    burst.to = Vector3(1.1f, 1.1f, 1);
-    burst.duration = 0.6f;
-    burst.curve = AnimationCurve::EaseOut();
+    EaseScale(sparkle, 0.3f, 1.1f, 0.6f);
     sparkle.SetActive(false);
     shop.star_explosion = sparkle;
     PurchasePanel(t, shop);
