@@ -165,10 +165,21 @@ bool AvatarShop::Locked() const {
     return Profile() && Profile()->popup_block > 0;
 }
 
+// The lists arrive one by one after the menu shows: the counter stays hidden until all are in rather
+// than showing a part of them, and follows the counts from then on.
 void AvatarShop::Counter() {
-    if (Label* l = items_gotten.get())
-        if (Bix* b = Profile())
-            l->set_text(std::to_string(b->items_owned) + "/" + std::to_string(b->items_total));
+    Label* l = items_gotten.get();
+    Bix* b = Profile();
+    if (!l || !b) return;
+    const bool known = b->ItemsKnown();
+    if (l->gameObject().activeSelf() != known) l->gameObject().SetActive(known);
+    if (!known) return;
+    std::string text = std::to_string(b->items_owned) + "/" + std::to_string(b->items_total);
+    if (l->text() != text) l->set_text(std::move(text));
+}
+
+void AvatarShop::Update() {
+    Counter();
 }
 
 void AvatarShop::SaveLook() {

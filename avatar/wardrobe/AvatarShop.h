@@ -106,6 +106,7 @@ public:
 
     void Awake() override;
     void Start() override;
+    void Update() override;
     void OnDisable() override;
     void OnDestroy() override;
     const MethodTable& Methods() const override;

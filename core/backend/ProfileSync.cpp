@@ -312,8 +312,9 @@ void ProfileSync::Call_Inventario(int tipo) {
         InventoryReply reply = InventoryReply::Parse(text);
         std::vector<AvatarItem>* stock = Stock(bix_, tipo);
         // Each list counts once: a second start-up read flying beside the first would count it again.
+        // A read that got no answer counts nothing, so the counter never shows its list as none owned.
         const unsigned bit = 1u << tipo;
-        const bool count = !bix_.items_loaded && !(bix_.items_counted & bit);
+        const bool count = !text.empty() && !bix_.items_loaded && !(bix_.items_counted & bit);
         if (count) bix_.items_counted |= bit;
         for (int p : reply.positions) {
             if (stock && p >= 0 && p < static_cast<int>(stock->size())) (*stock)[p].owned = true;

@@ -638,9 +638,8 @@ void Bix::CountInitStep(InitStep kind) {
     init_steps += 1;
     // The owned-items count is final once each of the nine categories is in (a second read flying beside
     // the first answers some of them twice; a sync that marks no list counts replies).
-    constexpr unsigned kAllLists = (1u << kInventoryCategories) - 1;
     if (kind == InitStep::Inventory && ++inventoryReplies_ >= kInventoryCategories &&
-        (items_counted == 0 || items_counted == kAllLists))
+        (items_counted == 0 || items_counted == kAllInventoryLists))
         Logro16_retroactive();
     if (init_steps >= init_steps_no && !FailedStart()) status = "init";
 }

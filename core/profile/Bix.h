@@ -173,6 +173,9 @@ public:
     // Where the synchronisation reports back.
     enum class InitStep { Other, Inventory };
     static constexpr int kInventoryCategories = 9;
+    static constexpr unsigned kAllInventoryLists = (1u << kInventoryCategories) - 1;
+    // The two wardrobe counts are whole: every list is in (they arrive one by one after the menu shows).
+    bool ItemsKnown() const { return items_loaded || items_counted == kAllInventoryLists; }
     void CountInitStep(InitStep kind = InitStep::Other);  // one start-up reply in
     void CompleteInitSteps();                             // the first data: the count is complete
     void Logro16_retroactive();                           // items owned into achievement 16, once per run

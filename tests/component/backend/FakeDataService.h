@@ -23,14 +23,17 @@ public:
             Canned a;
             {
                 std::lock_guard lock(mu_);
-                auto it = answers_.find(req.path);
+                auto it = answers_.find(req.path + "?" + req.body);
+                if (it == answers_.end()) it = answers_.find(req.path);
                 if (it != answers_.end()) a = it->second;
             }
             if (a.delayMs) std::this_thread::sleep_for(std::chrono::milliseconds(a.delayMs));
             {
                 std::lock_guard lock(mu_);
                 seen_.push_back({req.path, req.body});  // when it is answered, not when it came
-                if (a.once) answers_.erase(req.path);
+                if (a.once)
+                    answers_.erase(answers_.count(req.path + "?" + req.body) ? req.path + "?" + req.body
+                                                                             : req.path);
             }
             res.set_content(a.text, "text/plain");
         });
@@ -50,6 +53,10 @@ public:
     void Answer(const std::string& path, std::string text, int delayMs = 0, bool once = false) {
         std::lock_guard lock(mu_);
         answers_[path] = {std::move(text), delayMs, once};
+    }
+    // The text for `path` sent exactly `form`, ahead of the path's own answer.
+    void AnswerForm(const std::string& path, const std::string& form, std::string text, int delayMs = 0) {
+        Answer(path + "?" + form, std::move(text), delayMs);
     }
     std::vector<Seen> seen() const {
         std::lock_guard lock(mu_);

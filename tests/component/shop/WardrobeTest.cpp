@@ -5,7 +5,10 @@
 #include "../menu/MenuFixture.h"
 #include "avatar/wardrobe/AvatarShop.h"
 #include "core/backend/DataService.h"
+#include "core/backend/ProfileSync.h"
 #include "core/ui/ScreenHooks.h"
+#include "platform/net/HttpClient.h"
+#include "platform/render/Label.h"
 
 namespace bix::test {
 namespace {
@@ -47,6 +50,50 @@ protected:
     }
     FakeDataService service;
 };
+
+// The nine lists arrive one by one after the menu shows, late, out of order, one with no answer: the
+// open wardrobe's counter stays hidden until all are in, then shows their sum and follows it.
+TEST_F(WardrobeTest, TheCounterWaitsForEveryListAndFollowsThem) {
+    auto* sync = dynamic_cast<ProfileSync*>(bix->remote());
+    ASSERT_TRUE(sync);
+    bix->items_owned = bix->items_total = 0;
+    bix->items_counted = 0;
+    bix->items_loaded = false;
+    for (auto* list : {&bix->stock_pelo, &bix->stock_cabeza})
+        for (AvatarItem& item : *list) item.owned = false;
+    const std::string text = std::string(kShop) + "/Counter/Text";
+    auto counter = [&] { return Find(text)->GetComponent<Label>()->text(); };
+    auto settle = [&] {
+        for (int i = 0; i < 1200 && HttpClient::Instance().inFlight() > 0; ++i) Frames(1);
+        Frames(3);
+    };
+    service.Answer("/Bixstyle/iventario", "vacio");
+    // The later lists first; the face list (4) gets no answer.
+    for (int tipo = 0; tipo < 9; ++tipo)
+        service.AnswerForm("/Bixstyle/iventario", "idUser=7&tipo=" + std::to_string(tipo),
+                           tipo == 3   ? "5,"
+                           : tipo == 4 ? ""
+                                       : "vacio",
+                           (8 - tipo) * 30);
+    for (int tipo = 0; tipo < 9; ++tipo) sync->Call_Inventario(tipo);
+    for (int i = 0; i < 1200 && HttpClient::Instance().inFlight() > 0; ++i) {
+        Frames(1);
+        EXPECT_FALSE(Shown("Counter/Text")) << "a part of the lists: " << counter();
+    }
+    settle();
+    EXPECT_FALSE(Shown("Counter/Text")) << "the face list is missing: " << counter();
+    // Read again, the face list completes the count: hair 5 is the one owned item of 124.
+    service.AnswerForm("/Bixstyle/iventario", "idUser=7&tipo=4", "vacio");
+    sync->Call_Inventario(4);
+    settle();
+    ASSERT_TRUE(Shown("Counter/Text"));
+    EXPECT_EQ(counter(), "1/124");
+    EXPECT_TRUE(bix->stock_pelo[5].owned);
+    // A purchase counts at once on the open counter.
+    service.Answer("/Bixstyle/compravatar", "1000");
+    BuyHair4();
+    EXPECT_EQ(counter(), "2/124");
+}
 
 TEST_F(WardrobeTest, TheServicesBalanceGrantsTheItem) {
     const int exp = bix->exp, spent = Logros::_o->Find(11)->interacciones, items = bix->items_owned;
