@@ -109,7 +109,7 @@ struct DrawingCache::Job {
     int w, h;
     RasterDiskCache::Raster raster;
     bool ok = false, fromDisk = false;
-    bool opaque = false;  // every pixel at full alpha
+    uint32_t opaque = 0;  // the box of its pixels at full alpha (RenderContext::OpaqueBox)
     std::string error;
 };
 
@@ -238,12 +238,9 @@ int DrawingCache::Bucket(int px) {
 // is written to the disk cache at once, or by a worker afterwards.
 void DrawingCache::Make(Job& job, bool writeNow) {
     RasterDiskCache::Key key{job.source->hash, job.w, job.h, textureFormat_};
-    // A raster with no transparent pixel hides what its upright copies cover (see Renderer).
+    // The box of a raster's pixels at full alpha hides what its upright copies cover (see Renderer).
     auto opaque = [&] {
-        if (!alphaMask_ || job.raster.px.empty()) return false;
-        for (uint32_t p : job.raster.px)
-            if ((p & alphaMask_) != alphaMask_) return false;
-        return true;
+        return RenderContext::OpaqueBox(job.raster.px.data(), job.raster.w, job.raster.h, alphaMask_);
     };
     if (disk_) {
         if (auto r = disk_->Read(key)) {
@@ -260,7 +257,7 @@ void DrawingCache::Make(Job& job, bool writeNow) {
     }
     job.ok = Pixels(surf, textureFormat_, job.raster);
     SDL_FreeSurface(surf);
-    job.opaque = job.ok && opaque();
+    job.opaque = job.ok ? opaque() : 0;
     if (!job.ok || !disk_) return;
     if (writeNow) {
         disk_->Write(key, job.raster);

@@ -33,22 +33,78 @@ void PutRect(std::string& out, const SDL_FRect& r, bool software) {
     }
 }
 
-// Texture numbers go up in twos: the lowest bit of a tag tells an opaque texture.
+// A texture's tag: its number over its opaque box (the box's 29 bits: a bit saying there is one,
+// then four insets of 7 bits).
+static_assert(sizeof(uintptr_t) == 8, "a texture's tag holds its number and its opaque box");
 uintptr_t g_serial = 0;
 uintptr_t NextSerial() {
-    return g_serial += 2;
+    return ++g_serial << 32;
 }
 }  // namespace
 
-void RenderContext::Tag(SDL_Texture* tex, bool opaque) {
-    if (tex) SDL_SetTextureUserData(tex, reinterpret_cast<void*>(NextSerial() | (opaque ? 1u : 0u)));
+void RenderContext::Tag(SDL_Texture* tex, uint32_t opaqueBox) {
+    if (tex) SDL_SetTextureUserData(tex, reinterpret_cast<void*>(NextSerial() | opaqueBox));
+}
+
+uint32_t RenderContext::OpaqueBox(const uint32_t* px, int w, int h, uint32_t alphaMask) {
+    constexpr int kMost = 128;
+    if (!alphaMask || !px || w <= 0 || h <= 0) return 0;
+    auto solid = [&](int x, int y) {
+        return (px[static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)] & alphaMask) ==
+               alphaMask;
+    };
+    if (!solid(w / 2, h / 2)) return 0;  // a ring, an icon on nothing: no box worth looking for
+    // Moves in, a pixel at a time, the edge with the largest share of pixels that are not: a band
+    // along one edge (a shadow, a half covered column) costs only that edge, a rounded corner each.
+    int x0 = 0, y0 = 0, x1 = w, y1 = h;
+    for (;;) {
+        if (x1 <= x0 || y1 <= y0 || x0 >= kMost || y0 >= kMost || w - x1 >= kMost || h - y1 >= kMost)
+            return 0;
+        int top = 0, bottom = 0, left = 0, right = 0;
+        for (int x = x0; x < x1; ++x) {
+            top += !solid(x, y0);
+            bottom += !solid(x, y1 - 1);
+        }
+        for (int y = y0; y < y1; ++y) {
+            left += !solid(x0, y);
+            right += !solid(x1 - 1, y);
+        }
+        if (!top && !bottom && !left && !right) break;
+        const int across = x1 - x0, down = y1 - y0;
+        // Shares compared without dividing: a row's count over its width, a column's over its height.
+        if (std::max(top, bottom) * down >= std::max(left, right) * across) {
+            if (top >= bottom)
+                ++y0;
+            else
+                --y1;
+        } else if (left >= right) {
+            ++x0;
+        } else {
+            --x1;
+        }
+    }
+    for (int y = y0 + 1; y < y1 - 1; ++y)
+        for (int x = x0 + 1; x < x1 - 1; ++x)
+            if (!solid(x, y)) return 0;
+    return 1u | static_cast<uint32_t>(x0) << 1 | static_cast<uint32_t>(y0) << 8 |
+           static_cast<uint32_t>(w - x1) << 15 | static_cast<uint32_t>(h - y1) << 22;
+}
+
+bool RenderContext::OpaqueInset(SDL_Texture* tex, int inset[4]) {
+    if (!tex) return false;
+    const auto tag = reinterpret_cast<uintptr_t>(SDL_GetTextureUserData(tex));
+    if (!(tag & 1u)) return false;
+    SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+    if (SDL_GetTextureBlendMode(tex, &mode) != 0 ||
+        (mode != SDL_BLENDMODE_BLEND && mode != SDL_BLENDMODE_NONE))
+        return false;
+    for (int i = 0; i < 4; ++i) inset[i] = static_cast<int>((tag >> (1 + 7 * i)) & 0x7Fu);
+    return true;
 }
 
 bool RenderContext::Opaque(SDL_Texture* tex) {
-    if (!tex || !(reinterpret_cast<uintptr_t>(SDL_GetTextureUserData(tex)) & 1u)) return false;
-    SDL_BlendMode mode = SDL_BLENDMODE_NONE;
-    return SDL_GetTextureBlendMode(tex, &mode) == 0 &&
-           (mode == SDL_BLENDMODE_BLEND || mode == SDL_BLENDMODE_NONE);
+    int in[4];
+    return OpaqueInset(tex, in) && in[0] == 0 && in[1] == 0 && in[2] == 0 && in[3] == 0;
 }
 
 void RenderContext::Record(DrawRecord* rec, bool draw) {
@@ -120,6 +176,37 @@ void RenderContext::Cover(int x0, int y0, int x1, int y1) {
     rec_->oy0 = y0;
     rec_->ox1 = x1;
     rec_->oy1 = y1;
+}
+
+// The screen pixels an upright copy (whole numbers) of part of a texture paints opaque: its opaque
+// box's, copied 1:1 exactly. A scaled copy blends each screen pixel from the texture pixels about
+// where it falls, so the box keeps two texture pixels off each of its edges that is not the
+// texture's own (SDL clamps there); it is mapped inward to whole screen pixels.
+void RenderContext::CoverCopy(SDL_Texture* tex, const TexRect* src, const SDL_FRect& dst) {
+    int in[4], tw = 0, th = 0;
+    if (!OpaqueInset(tex, in) || SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th) != 0) return;
+    const TexRect s = src ? *src : TexRect{0, 0, tw, th};
+    const int dx = static_cast<int>(dst.x), dy = static_cast<int>(dst.y), dw = static_cast<int>(dst.w),
+              dh = static_cast<int>(dst.h);
+    if (s.w <= 0 || s.h <= 0) return;
+    const int slack = s.w != dw || s.h != dh ? 2 : 0;
+    int bx0 = in[0] > 0 ? in[0] + slack : 0, by0 = in[1] > 0 ? in[1] + slack : 0;
+    int bx1 = in[2] > 0 ? tw - in[2] - slack : tw, by1 = in[3] > 0 ? th - in[3] - slack : th;
+    bx0 = std::max(bx0, s.x);
+    by0 = std::max(by0, s.y);
+    bx1 = std::min(bx1, s.x + s.w);
+    by1 = std::min(by1, s.y + s.h);
+    if (bx1 <= bx0 || by1 <= by0) return;
+    const double kx = static_cast<double>(dw) / s.w, ky = static_cast<double>(dh) / s.h;
+    // Edges of the copied part map to the copy's own; others inward.
+    auto lo = [](int b, int s0, int d0, double k) {
+        return b == s0 ? d0 : d0 + static_cast<int>(std::ceil((b - s0) * k));
+    };
+    auto hi = [](int b, int s0, int s1, int d0, int d1, double k) {
+        return b == s1 ? d1 : d0 + static_cast<int>(std::floor((b - s0) * k));
+    };
+    Cover(lo(bx0, s.x, dx, kx), lo(by0, s.y, dy, ky), hi(bx1, s.x, s.x + s.w, dx, dx + dw, kx),
+          hi(by1, s.y, s.y + s.h, dy, dy + dh, ky));
 }
 
 RenderContext::~RenderContext() {
@@ -374,12 +461,10 @@ void RenderContext::DrawTexturePixels(SDL_Texture* tex, const TexRect* src, Vect
     }
     if (rec_) {
         RecordTexture(tex, src, dst, centre, upright ? 0 : angleDeg, flip, c);
-        // An upright, unturned, unflipped copy of an opaque texture at full alpha paints its whole
-        // box (whole numbers) opaque. A turned or flipped copy goes another way through SDL: never.
-        if (angleDeg == 0 && flip == SDL_FLIP_NONE && c.A8() == 255 && dst.w >= 1 && dst.h >= 1 &&
-            Opaque(tex))
-            Cover(static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.x + dst.w),
-                  static_cast<int>(dst.y + dst.h));
+        // An upright, unturned, unflipped copy at full alpha paints the pixels its texture's opaque
+        // box goes to opaque. A turned or flipped copy goes another way through SDL: never.
+        if (angleDeg == 0 && flip == SDL_FLIP_NONE && c.A8() == 255 && dst.w >= 1 && dst.h >= 1)
+            CoverCopy(tex, src, dst);
     }
     if (!Issue()) return;
     SDL_SetTextureColorMod(tex, c.R8(), c.G8(), c.B8());

@@ -93,10 +93,22 @@ public:
     void SetOuterClip(const int* xywh);
     // Rounds to whole pixels as the software renderer does, so a record sees what the screen gets.
     void SetSoftware(bool software) { software_ = software; }
-    // Gives a texture its own number, so a record tells it from a later texture at the same address;
-    // opaque: every one of its pixels has full alpha, so an upright copy hides what lies under it.
-    static void Tag(SDL_Texture* tex, bool opaque = false);
-    static bool Opaque(SDL_Texture* tex);
+    // Gives a texture its own number, so a record tells it from a later texture at the same address,
+    // with the box of its pixels at full alpha (OpaqueBox: 0, none), which an upright copy paints
+    // opaque whatever lies under it.
+    static void Tag(SDL_Texture* tex, uint32_t opaqueBox = 0);
+    // Of pixels in rows, those at full alpha (alphaMask) in one box: the whole raster, or all but
+    // some edges (rounded corners, a column the rasteriser only half covered, a shadow) found by
+    // moving edges in, packed as Tag keeps it. 0: no such box, its edges 128 pixels in or more, or
+    // a pixel inside it that is not.
+    static uint32_t OpaqueBox(const uint32_t* px, int w, int h, uint32_t alphaMask);
+    // A texture's opaque box as insets from its left, top, right and bottom edges; false: none.
+    static bool OpaqueInset(SDL_Texture* tex, int inset[4]);
+    static bool HasOpaqueBox(SDL_Texture* tex) {
+        int inset[4];
+        return OpaqueInset(tex, inset);
+    }
+    static bool Opaque(SDL_Texture* tex);  // every pixel at full alpha
 
 private:
     SDL_Texture* Disc(int diameter);
@@ -106,6 +118,7 @@ private:
                        float angleDeg, int flip, Color c);
     void Touch(float x0, float y0, float x1, float y1, int margin);
     void Cover(int x0, int y0, int x1, int y1);
+    void CoverCopy(SDL_Texture* tex, const TexRect* src, const SDL_FRect& dst);
     void ApplyClip();
     SDL_Renderer* renderer_;
     DrawRecord* rec_ = nullptr;

@@ -145,13 +145,13 @@ void Sprite::Draw(RenderContext& ctx) {
     if ((fill == Fill::None || fillAmount >= 1) && Baked() && ctx.state().alpha >= 1 && t.rotationZ() == 0) {
         const uint8_t rgb[3] = {color.R8(), color.G8(), color.B8()};
         if (SDL_Texture* baked = cache.GetTinted(path_, rw, rh, rgb)) {
-            opaque_ = RenderContext::Opaque(baked);
+            opaque_ = RenderContext::HasOpaqueBox(baked);
             ctx.DrawTexturePixels(baked, nullptr, at, px, t.rotationZ(), Color::white());
             return;
         }
     }
     SDL_Texture* tex = cache.Get(path_, rw, rh);
-    opaque_ = RenderContext::Opaque(tex);
+    opaque_ = RenderContext::HasOpaqueBox(tex);
     if (!tex) return;
     int tw = rw, th = rh;
     SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
@@ -204,7 +204,7 @@ void Sprite::DrawSliced(RenderContext& ctx) {
     Vector3 ls = t.lossyScale();
     float sx = std::fabs(size.x * ls.x * ctx.unitScale()), sy = std::fabs(size.y * ls.y * ctx.unitScale());
     SDL_Texture* tex = cache.Get(path_, rw, rh);
-    opaque_ = RenderContext::Opaque(tex);
+    opaque_ = RenderContext::HasOpaqueBox(tex);
     if (!tex) return;
     int tw = 0, th = 0;
     SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);

@@ -56,7 +56,7 @@ private:
     int tintStable_ = 0;
     uint64_t settledFrame_ = 0;
     bool worldSpace_ = false;
-    bool opaque_ = false;  // the last raster or fill it drew had no transparent pixel
+    bool opaque_ = false;  // the last raster or fill it drew had a box of pixels at full alpha
 };
 
 }  // namespace bix

@@ -1,10 +1,12 @@
 // Screens where an opaque page covers the menu (the loading screen over the games page and the game
-// card as a game launches) must look exactly as drawing everything draws them, with what the page
-// hides left out: each frame of the card opening, the launch and the game's first frames is drawn
-// both ways and compared, headless frames drawn whole and a window's frames redrawn in part.
+// card as a game launches, the credits' sky over the settings and the home page) must look exactly
+// as drawing everything draws them, with what the page hides left out: each frame of the card
+// opening, the launch and the game's first frames, and of the settings and the credits opening and
+// closing, is drawn both ways and compared, headless frames drawn whole and a window's redrawn in part.
 #include <functional>
 
 #include "MenuFixture.h"
+#include "accounts/settings/ReleaseCredits.h"
 #include "game/catalogue/MindarooGames.h"
 #include "platform/render/Renderer.h"
 
@@ -45,8 +47,24 @@ protected:
         ASSERT_TRUE(Find("UI Root/LoadingGame"));
         step(150);
     }
+    // The settings over the home page, the credits rolling over them, both closed again.
+    void Credits(const std::function<void(int)>& step) {
+        Open(2, 2, 0);
+        step(60);
+        ASSERT_TRUE(Tap("UI Root/Menu/Home/HomePage/Profile/Settings"));
+        step(60);
+        GameObject* settings = Find("UI Root/Pop/Settings");
+        ReleaseCredits* credits = settings ? settings->GetComponent<ReleaseCredits>() : nullptr;
+        ASSERT_TRUE(credits);
+        credits->CLICK();
+        const long before = skipped;
+        step(180);  // the sky comes in, the roll rises
+        rolling = skipped - before;
+        credits->CloseCredits();
+        step(60);
+    }
     int frames = 0, differing = 0, coveredFrames = 0;
-    long skipped = 0;
+    long skipped = 0, rolling = 0;
 };
 
 TEST_F(CoveredScreensTest, TheLoadingScreenOverTheMenuLooksAsDrawingEverything) {
@@ -54,6 +72,13 @@ TEST_F(CoveredScreensTest, TheLoadingScreenOverTheMenuLooksAsDrawingEverything) 
     EXPECT_EQ(differing, 0) << "of " << frames << " frames";
     EXPECT_GT(coveredFrames, 50) << "the loading screen hid what was left of the menu while it stood";
     EXPECT_GT(skipped, coveredFrames * 40L) << "the dock, the top bar and the card under it";
+}
+
+TEST_F(CoveredScreensTest, TheCreditsOverTheMenuLookAsDrawingEverything) {
+    Credits([this](int n) { Compare(n); });
+    EXPECT_EQ(differing, 0) << "of " << frames << " frames";
+    EXPECT_GT(rolling, 150L * 30)
+        << "the home page and the settings under the sky, some thirty items a frame";
 }
 
 // As in a window: frames redrawn in part or resting, each compared with the world drawn whole.
@@ -80,6 +105,14 @@ TEST_F(CoveredScreensInAWindowTest, TheLoadingScreenOverTheMenuRedrawnInPartLook
     EXPECT_EQ(r.redrawMismatches(), 0) << "of " << r.redrawsVerified() << " frames compared";
     EXPECT_GE(r.redrawsVerified(), frames - 10) << "nearly every frame was compared";
     EXPECT_GT(coveredFrames, 0) << "the loading screen's frames left the menu under it out";
+}
+
+TEST_F(CoveredScreensInAWindowTest, TheCreditsOverTheMenuRedrawnInPartLookAsDrawnWhole) {
+    Credits([this](int n) { Step(n); });
+    Renderer& r = *Renderer::Get();
+    EXPECT_EQ(r.redrawMismatches(), 0) << "of " << r.redrawsVerified() << " frames compared";
+    EXPECT_GE(r.redrawsVerified(), frames - 10) << "nearly every frame was compared";
+    EXPECT_GT(rolling, 0) << "the rolling lines' rectangles left the page under the sky out";
 }
 
 }  // namespace

@@ -36,6 +36,20 @@ const char* kHoled =
 const char* kRounded =
     R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100" viewBox="0 0 100 100">)svg"
     R"svg(<rect width="100" height="100" rx="12" fill="#2B8A3E"/><circle cx="20" cy="20" r="10" fill="#FFF"/></svg>)svg";
+const char* kTall =  // opaque, its aspect 9:16
+    R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="54" height="96" viewBox="0 0 54 96">)svg"
+    R"svg(<defs><linearGradient id="g" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#2B2350"/>)svg"
+    R"svg(<stop offset="1" stop-color="#2E8CCC"/></linearGradient></defs>)svg"
+    R"svg(<rect width="54" height="96" fill="url(#g)"/><circle cx="20" cy="30" r="3" fill="#FFF"/></svg>)svg";
+const char* kHalfEdge =  // opaque but for its last column, half covered
+    R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100" viewBox="0 0 100 100">)svg"
+    R"svg(<rect width="99.5" height="100" fill="#2B8A3E"/><circle cx="50" cy="50" r="9" fill="#FFF"/></svg>)svg";
+const char* kRing =
+    R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100" viewBox="0 0 100 100">)svg"
+    R"svg(<path fill="#2B8A3E" fill-rule="evenodd" d="M0 0H100V100H0Z M30 30H70V70H30Z"/></svg>)svg";
+const char* kBand =  // its left fifth empty
+    R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100" viewBox="0 0 100 100">)svg"
+    R"svg(<rect x="20" width="80" height="100" fill="#2B8A3E"/><circle cx="60" cy="50" r="9" fill="#FFF"/></svg>)svg";
 const char* kFlat =
     R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64" viewBox="0 0 64 64">)svg"
     R"svg(<rect width="64" height="64" fill="#1B1733"/></svg>)svg";
@@ -172,6 +186,37 @@ void OcclusionTest::Table() {
              Drawing(rounded, {0, 0}, {100, 100}, 1);
          },
          0, 87, 192},
+        {"inside a drawing's rounded corners",
+         [&] {
+             Rect({0, 0}, {84, 84}, kRed, 0);
+             Drawing(rounded, {0, 0}, {100, 100}, 1);
+         },
+         1},
+        {"under the middle of a nine-slice panel, not its corners",
+         [&] {
+             Rect({0, 0}, {100, 80}, kRed, 0);                         // x 85-184, y 200-279
+             Rect({-96, 76}, {8, 8}, kRed, 0);                         // in its top left corner
+             Sprite& panel = Drawing(rounded, {0, 0}, {200, 160}, 1);  // x 35-234, y 160-319
+             panel.sliceBorder = 20;
+         },
+         1},
+        // The panel's middle is its 25 px raster's columns 1-23 stretched to 198 pixels (x 36-233),
+        // the first four of them empty: a scaled copy blends each pixel from those about it, so
+        // the box starts two columns past the empty band (x 36 + 6 x 8.6 = 88).
+        {"right of where a stretched panel's empty band ends",
+         [&] {
+             Rect({-44, 0}, {4, 40}, kRed, 0);  // x 89-92: just clear of the band
+             Rect({-48, 0}, {4, 40}, kRed, 0);  // x 85-88: where the band's blend reaches
+             Sprite& panel = Drawing(Svg("band.svg", kBand), {0, 0}, {200, 160}, 1);
+             panel.sliceBorder = 4;
+         },
+         1},
+        {"under a drawing stretched off its aspect",
+         [&] {
+             Rect({0, 0}, {50, 90}, kRed, 0);
+             Drawing(Svg("tall.svg", kTall), {0, 0}, {70, 120}, 1);
+         },
+         1},
         {"under a drawing faded to 0.99",
          [&] {
              Rect({0, 0}, {96, 96}, kRed, 0);
@@ -279,21 +324,38 @@ TEST_F(OcclusionRestTest, OnlyWhatLiesWhollyUnderAnOpaqueBoxIsLeftOutOfAWindowsF
     Table();
 }
 
-// A raster knows it is opaque when it is rasterised and when it is read back from the disk.
-TEST_F(OcclusionTest, ARasterIsOpaqueOnlyWithEveryPixelAtFullAlpha) {
+// A raster knows the box of its pixels at full alpha when it is rasterised and when it is read back
+// from the disk.
+TEST_F(OcclusionTest, ARasterKnowsTheBoxOfItsPixelsAtFullAlpha) {
     const std::string opaque = Svg("opaque.svg", kOpaque), holed = Svg("holed.svg", kHoled),
-                      rounded = Svg("rounded.svg", kRounded);
+                      rounded = Svg("rounded.svg", kRounded), half = Svg("half.svg", kHalfEdge),
+                      ring = Svg("ring.svg", kRing);
     auto check = [&](const char* when) {
         DrawingCache& cache = *Renderer::Get()->drawings();
         EXPECT_TRUE(RenderContext::Opaque(cache.Get(opaque, 100, 100))) << when;
         EXPECT_TRUE(RenderContext::Opaque(cache.Get(opaque, 37, 37))) << when;
         const uint8_t tint[3] = {200, 100, 50};
         EXPECT_TRUE(RenderContext::Opaque(cache.GetTinted(opaque, 100, 100, tint))) << when;
-        EXPECT_FALSE(RenderContext::Opaque(cache.Get(holed, 100, 100))) << when;
+        EXPECT_FALSE(RenderContext::HasOpaqueBox(cache.Get(holed, 100, 100))) << when << ": a hole inside";
+        EXPECT_FALSE(RenderContext::HasOpaqueBox(cache.Get(ring, 100, 100))) << when << ": nothing inside";
+        // Rounded corners (a radius of 12): the box keeps clear of them, about 4 pixels in.
+        int in[4] = {-1, -1, -1, -1};
         EXPECT_FALSE(RenderContext::Opaque(cache.Get(rounded, 100, 100))) << when;
+        ASSERT_TRUE(RenderContext::OpaqueInset(cache.Get(rounded, 100, 100), in)) << when;
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_GE(in[i], 3) << when << " " << i;
+            EXPECT_LE(in[i], 6) << when << " " << i;
+        }
+        // A last column half covered: the box stops a column short of it (and a row short of the top
+        // and bottom edges it touches).
+        ASSERT_TRUE(RenderContext::OpaqueInset(cache.Get(half, 100, 100), in)) << when;
+        EXPECT_EQ(in[0], 0) << when;
+        EXPECT_EQ(in[2], 1) << when;
+        EXPECT_LE(in[1], 1) << when;
+        EXPECT_LE(in[3], 1) << when;
     };
     check("rasterised");
-    EXPECT_GE(Renderer::Get()->drawings()->rasterised(), 4u);
+    EXPECT_GE(Renderer::Get()->drawings()->rasterised(), 6u);
     Renderer::Get()->drawings()->FlushDisk();
     std::string data = dir_.string();
     engine_.reset();
@@ -306,7 +368,7 @@ TEST_F(OcclusionTest, ARasterIsOpaqueOnlyWithEveryPixelAtFullAlpha) {
     engine_ = std::make_unique<Engine>(o);
     check("read from the disk");
     EXPECT_EQ(Renderer::Get()->drawings()->rasterised(), 0u);
-    EXPECT_GE(Renderer::Get()->drawings()->diskHits(), 4u);
+    EXPECT_GE(Renderer::Get()->drawings()->diskHits(), 6u);
 }
 
 // A page of five items still long enough to be composed, under a drawing that comes over part of it,
