@@ -2,8 +2,8 @@
 // game card open over it (dim, card, ranking rows). Still frames draw their still bottom from a
 // composed texture, so two more cases show frames that change: the card's title blinking (the page
 // and the dim under the card stay composed) and the page's list moving every frame (nothing stays).
-// And a frame of the credits rolling over the settings and the home page (its mascot idling), whose
-// opaque sky hides everything under it.
+// And frames of the settings over the home page (its mascot idling), whose panel hides what lies
+// inside it, and of the credits rolling over both, whose opaque sky hides everything under it.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -106,9 +106,11 @@ void BM_MenuGamesPageFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_MenuGamesPageFrame)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
 
-// The credits rolling over the settings pop-up and the home page: the roll moves every frame, so no
-// still bottom is composed over it; the sky under the roll is opaque and fills the screen.
-void BM_CreditsOverMenuFrame(benchmark::State& state) {
+// The settings pop-up over the home page (its mascot idling under the panel), and the credits
+// rolling over both: the roll moves every frame, so no still bottom is composed over it; the sky
+// under the roll is opaque and fills the screen.
+void BM_SettingsOverMenuFrame(benchmark::State& state) {
+    const bool credits = state.range(0) == 1;
     MenuBench bench(2);
     std::string why;
     if (!bench.Tap("UI Root/Menu/Home/HomePage/Profile/Settings", why)) {
@@ -116,7 +118,7 @@ void BM_CreditsOverMenuFrame(benchmark::State& state) {
         return;
     }
     bench.engine.RunFrames(60);
-    if (!bench.Tap("UI Root/Pop/Settings/Page/Credits", why)) {
+    if (credits && !bench.Tap("UI Root/Pop/Settings/Page/Credits", why)) {
         state.SkipWithError(("no credits button: " + why).c_str());
         return;
     }
@@ -130,8 +132,8 @@ void BM_CreditsOverMenuFrame(benchmark::State& state) {
     }
     state.counters["covered"] = frames ? static_cast<double>(covered) / static_cast<double>(frames) : 0;
     state.counters["draws"] = Renderer::Get() ? Renderer::Get()->lastDrawCount() : 0;
-    state.SetLabel("credits over the home page");
+    state.SetLabel(credits ? "credits over the home page" : "settings over the home page");
 }
-BENCHMARK(BM_CreditsOverMenuFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SettingsOverMenuFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
