@@ -70,7 +70,23 @@ Bix::Bix(ProfileSetup setup)
       stock_disfraz(std::move(setup.stock_disfraz)),
       stock_accesorio(std::move(setup.stock_accesorio)),
       stock_isla(std::move(setup.stock_isla)),
-      recharge_time(setup.recharge_time > 0 ? setup.recharge_time : 1800) {}
+      recharge_time(setup.recharge_time > 0 ? setup.recharge_time : 1800) {
+    // Ready before any read: the stock lists can answer before the delayed Init runs (a fast service,
+    // a slow start), and their counts and owned items must not be wiped or read from half-made lists.
+    stock_color_mancha1.clear();
+    stock_color_mancha2.clear();
+    for (size_t i = 0; i < stock_color_cuerpo.size(); ++i) {
+        AvatarItem& c = stock_color_cuerpo[i];
+        c.idx = static_cast<int>(i);
+        stock_color_mancha1.emplace_back(c.price, c.isNew, c.idx, c.isAvailable);
+        stock_color_mancha2.emplace_back(c.price, c.isNew, c.idx, c.isAvailable);
+    }
+    if (!stock_color_mancha1.empty()) stock_color_mancha1[0].price = 3;
+    if (!stock_color_mancha2.empty()) stock_color_mancha2[0].price = 3;
+    for (auto* list :
+         {&stock_pelo, &stock_ropa, &stock_cabeza, &stock_disfraz, &stock_accesorio, &stock_isla})
+        for (size_t i = 0; i < list->size(); ++i) (*list)[i].idx = static_cast<int>(i);
+}
 
 Bix::~Bix() = default;
 
@@ -478,7 +494,6 @@ void Bix::Init() {
         save->MarkFirstStartWiped();
     }
     init_steps = 0;
-    inventoryReplies_ = 0;
     idbix = -1;
     exp_leida = false;
     exp_pendiente = 0;
@@ -486,9 +501,6 @@ void Bix::Init() {
     max = std::clamp(Prefs::GetInt("max_vida", 3), 3, 5);
     const auto& loadable = ProfileLinks::Get().loadableLogros;
     init_steps_no = CountInitStepsNo(tha_games, loadable ? loadable() : 0);
-    items_owned = 0;
-    items_total = 0;
-    items_counted = 0;
     status = "not_init";
     percentiles.assign(7, -1);
     registered = Prefs::GetInt("registered", 0) > 0;
@@ -502,23 +514,6 @@ void Bix::Init() {
     if (auto* n = GetComponent<NoticationController>()) n->set_go(Prefs::GetInt("Notifs", 1) > 0);
     vib = Prefs::GetInt("Vibration", 1) > 0;
     Device::SetQualityLevel(Prefs::GetInt("Quality", 1) <= 0 ? "Fastest" : "Fantastic");
-
-    stock_color_mancha1.clear();
-    stock_color_mancha2.clear();
-    items_owned = 0;
-    items_total = 0;
-    items_counted = 0;
-    for (size_t i = 0; i < stock_color_cuerpo.size(); ++i) {
-        AvatarItem& c = stock_color_cuerpo[i];
-        c.idx = static_cast<int>(i);
-        stock_color_mancha1.emplace_back(c.price, c.isNew, c.idx, c.isAvailable);
-        stock_color_mancha2.emplace_back(c.price, c.isNew, c.idx, c.isAvailable);
-    }
-    if (!stock_color_mancha1.empty()) stock_color_mancha1[0].price = 3;
-    if (!stock_color_mancha2.empty()) stock_color_mancha2[0].price = 3;
-    for (auto* list :
-         {&stock_pelo, &stock_ropa, &stock_cabeza, &stock_disfraz, &stock_accesorio, &stock_isla})
-        for (size_t i = 0; i < list->size(); ++i) (*list)[i].idx = static_cast<int>(i);
 
     game_of_the_day = GameOfTheDay::DrawToday(static_cast<int>(tha_games.size()));
 }
