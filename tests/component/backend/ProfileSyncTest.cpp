@@ -84,6 +84,29 @@ TEST_F(ProfileSyncTest, TwoReadsInFlightCountTheWardrobeOnce) {
     EXPECT_TRUE(b.stock_pelo[0].owned);
 }
 
+// A fast service answers every list before the profile's delayed Init: the counts and the owned
+// patch colour are kept through it (they were wiped, and the patch lists read before they were made).
+TEST_F(ProfileSyncTest, ListsAnsweredBeforeInitAreKept) {
+    service.Answer("/Bixstyle/iventario", "0,");
+    Bix& b = MakeProfile(false);
+    auto sync = std::make_unique<ProfileSync>(b);
+    ProfileSync& remote = *sync;
+    b.set_remote(std::move(sync));
+    b.idbix = 7;
+    for (int tipo = 0; tipo < 9; ++tipo) remote.Call_Inventario(tipo);
+    for (int i = 0; i < 500 && service.Forms("/Bixstyle/iventario").size() < 9; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    Frames(2);  // the replies, well before the 0.25 s of Init
+    ASSERT_EQ(b.items_counted, Bix::kAllInventoryLists);
+    Seconds(0.3);
+    EXPECT_EQ(b.items_owned, 9);
+    EXPECT_EQ(b.items_total, 17);
+    EXPECT_TRUE(b.ItemsKnown());
+    ASSERT_FALSE(b.stock_color_mancha1.empty());
+    EXPECT_TRUE(b.stock_color_mancha1[0].owned);
+}
+
 TEST_F(ProfileSyncTest, AGarbledFirstDataIsAServerErrorAndChangesNothing) {
     Bix& b = Profile();
     b.zanuis = 40;
